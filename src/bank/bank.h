@@ -160,6 +160,9 @@ public:
     QHash<QString, Lesson> lessonsByID;
     QHash<QString, Section> sectionsByID;
     QHash<QString, qint64> order;
+    // Indexes built with the bank so that track and filter queries stay hash lookups.
+    QHash<QString, QList<qsizetype>> tracksOf; // question id -> indexes in tracks holding it
+    QHash<QString, LeetCode> leetcodeFor;      // question id -> first problem it stands for
 
     // Reads a questions file and assembles it; all or nothing. On failure answers none and
     // puts what is wrong, and where, in error.
