@@ -1,0 +1,5 @@
+expect(largest([3, 9, 2]), equals: 9, "the largest is in the middle")
+expect(largest([]), equals: nil, "an empty array has no largest")
+expect(largest([-4]), equals: -4, "one element is the largest")
+expect(largest([-7, -3, -9]), equals: -3, "every number is below zero")
+expect(largest([5, 5, 1]), equals: 5, "the largest comes twice")

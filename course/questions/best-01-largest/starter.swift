@@ -1,0 +1,3 @@
+func largest(_ numbers: [Int]) -> Int? {
+    nil
+}

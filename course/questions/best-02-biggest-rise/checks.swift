@@ -1,0 +1,6 @@
+expect(biggestRise([4, 8, 2, 9, 3]), equals: 7, "the best buy comes after an earlier rise")
+expect(biggestRise([9, 6, 2]), equals: 0, "prices that only fall give nothing")
+expect(biggestRise([]), equals: 0, "no days give nothing")
+expect(biggestRise([5]), equals: 0, "one day gives nothing")
+expect(biggestRise([-5, -9, -1]), equals: 8, "prices below zero still rise")
+expect(biggestRise([3, 3, 3]), equals: 0, "a flat price gives nothing")

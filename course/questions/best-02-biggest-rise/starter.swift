@@ -1,0 +1,3 @@
+func biggestRise(_ prices: [Int]) -> Int {
+    0
+}

@@ -1,0 +1,5 @@
+expect(longestRun([1, 0, 1, 1, 1, 0, 1]), equals: 3, "the longest run is in the middle")
+expect(longestRun([0, 1, 1]), equals: 2, "the longest run is at the end")
+expect(longestRun([0, 0, 0]), equals: 0, "no ones give no run")
+expect(longestRun([]), equals: 0, "an empty array has no run")
+expect(longestRun([1]), equals: 1, "a single one is a run of one")

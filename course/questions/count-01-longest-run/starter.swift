@@ -1,0 +1,3 @@
+func longestRun(_ bits: [Int]) -> Int {
+    0
+}

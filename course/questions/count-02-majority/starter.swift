@@ -1,0 +1,3 @@
+func majority(_ numbers: [Int]) -> Int? {
+    nil
+}

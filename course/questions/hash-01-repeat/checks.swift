@@ -1,0 +1,5 @@
+expect(hasRepeat([3, 1, 4, 1]), equals: true, "a number comes back later")
+expect(hasRepeat([]), equals: false, "an empty array has no repeat")
+expect(hasRepeat([7]), equals: false, "one element has no repeat")
+expect(hasRepeat([-2, 2]), equals: false, "a number and its negative are different")
+expect(hasRepeat([-2, -2]), equals: true, "a repeat below zero")

@@ -1,0 +1,3 @@
+func hasRepeat(_ numbers: [Int]) -> Bool {
+    false
+}

@@ -1,0 +1,6 @@
+expect(pairIndices([5, 1, 8, 3], 9), equals: [1, 2], "the pair is in the middle")
+expect(pairIndices([3, 3], 6), equals: [0, 1], "a number paired with its twin")
+expect(pairIndices([1, 2], 10), equals: [], "no pair fits")
+expect(pairIndices([], 0), equals: [], "an empty array has no pair")
+expect(pairIndices([-4, 10, 6], 2), equals: [0, 2], "a number below zero in the pair")
+expect(pairIndices([2, 7, 2, 7], 9), equals: [0, 1], "duplicates give the earliest pair")

@@ -1,0 +1,3 @@
+func pairIndices(_ numbers: [Int], _ target: Int) -> [Int] {
+    []
+}

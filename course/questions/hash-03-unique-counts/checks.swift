@@ -1,0 +1,5 @@
+expect(countsAreUnique([1, 2, 2, 3, 3, 3]), equals: true, "once, twice and three times")
+expect(countsAreUnique([4, 4, 5, 5]), equals: false, "two values with the same count")
+expect(countsAreUnique([]), equals: true, "an empty array has no clash")
+expect(countsAreUnique([9]), equals: true, "one element")
+expect(countsAreUnique([-1, -1, 2]), equals: true, "a value below zero counted twice")

@@ -1,0 +1,3 @@
+func countsAreUnique(_ numbers: [Int]) -> Bool {
+    false
+}

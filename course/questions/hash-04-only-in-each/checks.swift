@@ -1,0 +1,5 @@
+expect(onlyInEach([1, 2, 3], [2, 4]), equals: [[1, 3], [4]], "each side keeps what the other lacks")
+expect(onlyInEach([5, 5, 6], [6]), equals: [[5], []], "a duplicate is listed once")
+expect(onlyInEach([], [1]), equals: [[], [1]], "an empty side")
+expect(onlyInEach([3, 1], [1, 3]), equals: [[], []], "the same values on both sides")
+expect(onlyInEach([0, -1], [0, 1]), equals: [[-1], [1]], "values below zero, in ascending order")

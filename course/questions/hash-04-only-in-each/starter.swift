@@ -1,0 +1,3 @@
+func onlyInEach(_ a: [Int], _ b: [Int]) -> [[Int]] {
+    [a, b]
+}

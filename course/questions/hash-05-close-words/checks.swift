@@ -1,0 +1,6 @@
+expect(areClose("cabbba", "abbccc"), equals: true, "the same letters with counts traded")
+expect(areClose("abc", "bca"), equals: true, "only swaps are needed")
+expect(areClose("aa", "ab"), equals: false, "a letter that the other word lacks")
+expect(areClose("x", "xx"), equals: false, "different lengths")
+expect(areClose("", ""), equals: true, "two empty words")
+expect(areClose("aab", "abb"), equals: true, "duplicates traded between letters")

@@ -1,0 +1,3 @@
+func equalPairs(_ grid: [[Int]]) -> Int {
+    0
+}

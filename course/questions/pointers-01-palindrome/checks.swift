@@ -1,0 +1,6 @@
+expect(isPalindrome("Step on no pets!"), equals: true, "capitals, spaces and marks are left out")
+expect(isPalindrome("Tavolin"), equals: false, "a word that is not a palindrome")
+expect(isPalindrome(""), equals: true, "empty text reads the same")
+expect(isPalindrome("a"), equals: true, "one letter reads the same")
+expect(isPalindrome("1 2 2 1"), equals: true, "digits count")
+expect(isPalindrome("ab"), equals: false, "two different letters")

@@ -1,0 +1,3 @@
+func isPalindrome(_ text: String) -> Bool {
+    false
+}

@@ -1,0 +1,2 @@
+func zerosLast(_ numbers: inout [Int]) {
+}

@@ -1,0 +1,6 @@
+expect(isSubsequence("ace", of: "abcde"), equals: true, "letters spread out in order")
+expect(isSubsequence("aec", of: "abcde"), equals: false, "letters out of order")
+expect(isSubsequence("", of: "abc"), equals: true, "no letters are always found")
+expect(isSubsequence("a", of: ""), equals: false, "nothing to find them in")
+expect(isSubsequence("aa", of: "a"), equals: false, "a letter needed twice but there once")
+expect(isSubsequence("aa", of: "aba"), equals: true, "a letter needed twice and there twice")

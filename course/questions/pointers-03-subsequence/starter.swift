@@ -1,0 +1,3 @@
+func isSubsequence(_ small: String, of big: String) -> Bool {
+    big.contains(small)
+}

@@ -1,0 +1,5 @@
+expect(mostWater([2, 5, 4, 1, 6, 3]), equals: 15, "the best pair is inside")
+expect(mostWater([]), equals: 0, "no walls hold nothing")
+expect(mostWater([7]), equals: 0, "one wall holds nothing")
+expect(mostWater([3, 3]), equals: 3, "two equal walls side by side")
+expect(mostWater([1, 1, 1, 1]), equals: 3, "equal walls: the outer pair is best")

@@ -1,0 +1,3 @@
+func mostWater(_ heights: [Int]) -> Int {
+    0
+}

@@ -1,0 +1,3 @@
+func pairsAddingTo(_ numbers: [Int], _ k: Int) -> Int {
+    numbers.count / 2
+}

@@ -1,0 +1,5 @@
+expect(highestPoint([3, -1, 4, -8]), equals: 6, "the top comes before a drop")
+expect(highestPoint([-2, -3]), equals: 0, "a walk that only goes down stays highest at the start")
+expect(highestPoint([]), equals: 0, "no steps leave the start as the highest")
+expect(highestPoint([5]), equals: 5, "one step up is the top")
+expect(highestPoint([2, -2, 2, -2]), equals: 2, "the same top reached twice")

@@ -1,0 +1,3 @@
+func highestPoint(_ gains: [Int]) -> Int {
+    gains.last ?? 0
+}

@@ -1,0 +1,6 @@
+expect(balanceIndex([2, 3, -1, 8, 4]), equals: 3, "the sums meet in the middle")
+expect(balanceIndex([1, 2, 3]), equals: -1, "no index balances")
+expect(balanceIndex([7]), equals: 0, "one element balances two empty sides")
+expect(balanceIndex([0, 0, 0]), equals: 0, "the first of several balance points")
+expect(balanceIndex([]), equals: -1, "an empty array has no index")
+expect(balanceIndex([-1, -1, 0, 1, 1, 0]), equals: 5, "numbers below zero balance at the last index")

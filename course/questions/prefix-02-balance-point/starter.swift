@@ -1,0 +1,3 @@
+func balanceIndex(_ numbers: [Int]) -> Int {
+    0
+}

@@ -1,0 +1,3 @@
+func countSums(_ numbers: [Int], _ k: Int) -> Int {
+    0
+}

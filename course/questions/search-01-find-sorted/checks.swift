@@ -1,0 +1,6 @@
+expect(indexOf(7, in: [1, 3, 5, 7, 9]), equals: 3, "found right of the middle")
+expect(indexOf(4, in: [1, 3, 5]), equals: -1, "a number that is not there")
+expect(indexOf(1, in: []), equals: -1, "an empty array holds nothing")
+expect(indexOf(4, in: [4]), equals: 0, "one element that is the target")
+expect(indexOf(-9, in: [-9, -4, 0, 2]), equals: 0, "the first number, below zero")
+expect(indexOf(2, in: [-9, -4, 0, 2]), equals: 3, "the last number")

@@ -1,0 +1,3 @@
+func indexOf(_ target: Int, in sorted: [Int]) -> Int {
+    -1
+}

@@ -1,0 +1,6 @@
+expect(insertionIndex(of: 5, in: [1, 3, 5, 6]), equals: 2, "a number that is there")
+expect(insertionIndex(of: 2, in: [1, 3, 5, 6]), equals: 1, "a number between two others")
+expect(insertionIndex(of: 7, in: [1, 3, 5, 6]), equals: 4, "a number above all of them")
+expect(insertionIndex(of: 1, in: []), equals: 0, "an empty array")
+expect(insertionIndex(of: 2, in: [2, 2, 2]), equals: 0, "duplicates: the first of them")
+expect(insertionIndex(of: -3, in: [-5, -1]), equals: 1, "numbers below zero")

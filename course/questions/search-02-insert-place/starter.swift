@@ -1,0 +1,3 @@
+func insertionIndex(of target: Int, in sorted: [Int]) -> Int {
+    0
+}

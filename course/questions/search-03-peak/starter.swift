@@ -1,0 +1,3 @@
+func anyPeak(_ numbers: [Int]) -> Int {
+    -1
+}

@@ -1,0 +1,6 @@
+expect(slowestSpeed([4, 9, 5], hours: 6), equals: 4, "a speed between the smallest and largest pile")
+expect(slowestSpeed([10], hours: 1), equals: 10, "one pile in one hour")
+expect(slowestSpeed([10], hours: 10), equals: 1, "one page an hour is enough")
+expect(slowestSpeed([1, 1, 1], hours: 3), equals: 1, "the smallest piles")
+expect(slowestSpeed([7, 7, 7], hours: 3), equals: 7, "equal piles, one hour each")
+expect(slowestSpeed([8, 8], hours: 4), equals: 4, "equal piles, two hours each")

@@ -1,0 +1,3 @@
+func slowestSpeed(_ pages: [Int], hours: Int) -> Int {
+    pages.max() ?? 1
+}

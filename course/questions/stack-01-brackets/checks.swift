@@ -1,0 +1,6 @@
+expect(bracketsMatch("a(b[c]{d})"), equals: true, "nested brackets with letters between")
+expect(bracketsMatch("(]"), equals: false, "a bracket closed by the wrong kind")
+expect(bracketsMatch(""), equals: true, "empty text has nothing to match")
+expect(bracketsMatch("("), equals: false, "one bracket left open")
+expect(bracketsMatch(")("), equals: false, "a bracket closed before it opens")
+expect(bracketsMatch("(())[]"), equals: true, "the same kind twice in a row")

@@ -1,0 +1,3 @@
+func bracketsMatch(_ text: String) -> Bool {
+    false
+}

@@ -1,0 +1,6 @@
+expect(afterErasing("cat<<ow"), equals: "cow", "two erases in a row")
+expect(afterErasing("<<a"), equals: "a", "erasing nothing does nothing")
+expect(afterErasing(""), equals: "", "empty text stays empty")
+expect(afterErasing("ab<<"), equals: "", "everything erased")
+expect(afterErasing("x"), equals: "x", "one character without erases")
+expect(afterErasing("aa<a"), equals: "aa", "a repeated letter erased and typed again")

@@ -1,0 +1,3 @@
+func afterErasing(_ typed: String) -> String {
+    typed.filter { $0 != "<" }
+}

@@ -1,0 +1,6 @@
+expect(afterCollisions([4, 9, -6]), equals: [4, 9], "the larger rock survives")
+expect(afterCollisions([6, -6]), equals: [], "equal rocks both break")
+expect(afterCollisions([-3, 2]), equals: [-3, 2], "rocks moving apart never meet")
+expect(afterCollisions([1, 2, -5]), equals: [-5], "one rock breaks several")
+expect(afterCollisions([]), equals: [], "no rocks")
+expect(afterCollisions([5, -2, -5]), equals: [], "a rock survives one fight and not the next")

@@ -1,0 +1,3 @@
+func afterCollisions(_ rocks: [Int]) -> [Int] {
+    rocks
+}

@@ -1,0 +1,5 @@
+expect(daysUntilWarmer([20, 18, 22, 21, 25]), equals: [2, 1, 2, 1, 0], "a warmer day answers several waiting days")
+expect(daysUntilWarmer([5, 4, 3]), equals: [0, 0, 0], "it only gets colder")
+expect(daysUntilWarmer([]), equals: [], "no days")
+expect(daysUntilWarmer([7, 7]), equals: [0, 0], "the same temperature is not warmer")
+expect(daysUntilWarmer([-3, -5, -1]), equals: [2, 1, 0], "temperatures below zero")

@@ -1,0 +1,6 @@
+expect(bestBlock([4, -2, 7, 1, -3, 6], 3), equals: 9, "the best block is the first")
+expect(bestBlock([1, 2, 3], 3), equals: 6, "the whole array is one block")
+expect(bestBlock([1, 2], 3), equals: nil, "too few numbers give no block")
+expect(bestBlock([-3, -1, -2], 1), equals: -1, "blocks below zero still have a best")
+expect(bestBlock([5], 1), equals: 5, "one element is a block of one")
+expect(bestBlock([], 1), equals: nil, "an empty array has no block")

@@ -1,0 +1,3 @@
+func bestBlock(_ numbers: [Int], _ k: Int) -> Int? {
+    nil
+}

@@ -1,0 +1,6 @@
+expect(mostVowels("tavolin", 3), equals: 2, "the best window is in the middle")
+expect(mostVowels("rhythm", 2), equals: 0, "a word without vowels")
+expect(mostVowels("aeiou", 5), equals: 5, "every letter is a vowel")
+expect(mostVowels("", 2), equals: 0, "empty text has no vowels")
+expect(mostVowels("banana", 1), equals: 1, "a window of one letter")
+expect(mostVowels("ai", 4), equals: 2, "a window longer than the text")

@@ -1,0 +1,3 @@
+func mostVowels(_ text: String, _ k: Int) -> Int {
+    0
+}

@@ -1,0 +1,6 @@
+expect(longestOnes([1, 0, 1, 1, 0, 0, 1], 1), equals: 4, "one flip joins two runs")
+expect(longestOnes([1, 0, 0, 1, 1, 0, 1], 2), equals: 5, "two flips in one window")
+expect(longestOnes([0, 0, 0], 0), equals: 0, "no flips and no ones")
+expect(longestOnes([0, 0, 0], 5), equals: 3, "more flips than zeros")
+expect(longestOnes([], 2), equals: 0, "an empty array")
+expect(longestOnes([1, 1, 1], 0), equals: 3, "all ones need no flip")
