@@ -1,0 +1,226 @@
+#include "command.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a child asked to stop at its limit may take before it is killed.
+constexpr auto grace = 500ms;
+
+// A child process and the watch on its wall clock. The watch only signals the child's group
+// while the waiter has not yet taken the child's exit, so a reused process id is never hit.
+class Running {
+public:
+    explicit Running(pid_t pid) : pid(pid) {}
+
+    void watch(std::chrono::seconds limit)
+    {
+        watcher = std::thread([this, limit] { enforce(limit); });
+    }
+
+    // Blocks until the child ended, kills the rest of its group, reaps it; its wait status.
+    int wait()
+    {
+        siginfo_t info {};
+        while (waitid(P_PID, pid, &info, WEXITED | WNOWAIT) == -1 && errno == EINTR) {
+        }
+        {
+            std::lock_guard lock(mutex);
+            exited = true;
+            // The child is a zombie still, so its group id cannot have been reused.
+            kill(-pid, SIGKILL);
+        }
+        changed.notify_all();
+        watcher.join();
+        int status = 0;
+        while (waitpid(pid, &status, 0) == -1 && errno == EINTR) {
+        }
+        return status;
+    }
+
+    bool stoppedAtLimit() const { return timedOut; }
+
+private:
+    void enforce(std::chrono::seconds limit)
+    {
+        std::unique_lock lock(mutex);
+        if (changed.wait_for(lock, limit, [this] { return exited; }))
+            return;
+        timedOut = true;
+        kill(-pid, SIGTERM);
+        if (changed.wait_for(lock, grace, [this] { return exited; }))
+            return;
+        kill(-pid, SIGKILL);
+    }
+
+    pid_t pid;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool exited = false;
+    bool timedOut = false; // written by the watcher under the mutex, read after join
+    std::thread watcher;
+};
+
+Command::Result failure(const QString& description)
+{
+    return {-1, QString(), description, false};
+}
+
+// The environment block for the child: ours with the given entries added or replaced.
+std::vector<QByteArray> environmentFor(const QHash<QString, QString>& extra)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        environment.insert(it.key(), it.value());
+    std::vector<QByteArray> block;
+    for (const QString& key : environment.keys())
+        block.push_back((key + u'=' + environment.value(key)).toLocal8Bit());
+    return block;
+}
+
+std::vector<char*> pointersTo(std::vector<QByteArray>& strings)
+{
+    std::vector<char*> pointers;
+    for (QByteArray& string : strings)
+        pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+QString readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()); // invalid bytes become U+FFFD
+}
+
+// Starts the child in its own process group with the capture files as its output.
+// Answers its pid, or -1 with the reason in error.
+pid_t spawn(const QStringList& arguments, const QString& folder, int out, int err,
+            const QHash<QString, QString>& environment, QString& error)
+{
+    std::vector<QByteArray> argumentStrings;
+    for (const QString& argument : arguments)
+        argumentStrings.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv = pointersTo(argumentStrings);
+    std::vector<QByteArray> environmentStrings;
+    if (!environment.isEmpty())
+        environmentStrings = environmentFor(environment);
+    std::vector<char*> envp = pointersTo(environmentStrings);
+
+    const QByteArray where = QFile::encodeName(folder);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    sigset_t defaults;
+    sigfillset(&defaults);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes,
+        POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = -1;
+    const int code = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(),
+                                 environment.isEmpty() ? environ : envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (code != 0) {
+        error = QStringLiteral("The program %1 could not be started: %2")
+                    .arg(arguments.value(0), QString::fromLocal8Bit(std::strerror(code)));
+        return -1;
+    }
+    return pid;
+}
+
+int openCapture(const QString& path, QString& error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd == -1)
+        error = QStringLiteral("The file %1 could not be opened: %2")
+                    .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    return fd;
+}
+
+int decoded(int waitStatus)
+{
+    if (WIFEXITED(waitStatus))
+        return WEXITSTATUS(waitStatus);
+    if (WIFSIGNALED(waitStatus))
+        return WTERMSIG(waitStatus);
+    return waitStatus;
+}
+
+} // namespace
+
+Command::Result Command::run(const QStringList& arguments, const QString& folder, int limit,
+                             const QHash<QString, QString>& environment)
+{
+    if (arguments.isEmpty())
+        return failure(QStringLiteral("No program was given."));
+    const QDir dir(folder);
+    const QString outPath = dir.filePath(QStringLiteral("stdout.t"));
+    const QString errPath = dir.filePath(QStringLiteral("stderr.t"));
+
+    QString error;
+    const int out = openCapture(outPath, error);
+    if (out == -1)
+        return failure(error);
+    const int err = openCapture(errPath, error);
+    if (err == -1) {
+        ::close(out);
+        QFile::remove(outPath);
+        return failure(error);
+    }
+    const pid_t pid = spawn(arguments, folder, out, err, environment, error);
+    ::close(out);
+    ::close(err);
+    if (pid == -1) {
+        QFile::remove(outPath);
+        QFile::remove(errPath);
+        return failure(error);
+    }
+
+    Running running(pid);
+    running.watch(std::chrono::seconds(limit));
+    const int status = decoded(running.wait());
+
+    const QString standardOutput = readWhole(outPath);
+    const QString standardError = readWhole(errPath);
+    QFile::remove(outPath);
+    QFile::remove(errPath);
+    return {status, standardOutput, standardOutput + standardError, running.stoppedAtLimit()};
+}
+
+QFuture<Command::Result> Command::start(const QStringList& arguments, const QString& folder,
+                                        int limit, const QHash<QString, QString>& environment)
+{
+    return QtConcurrent::run([=] { return run(arguments, folder, limit, environment); });
+}
