@@ -1,0 +1,227 @@
+#include "practice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+#ifndef TAVOLIN_SERVER
+#define TAVOLIN_SERVER "https://tavolin.app/"
+#endif
+
+Practice::Practice(QObject* parent)
+    : Practice(QProcessEnvironment::systemEnvironment(), nullptr, parent)
+{
+}
+
+Practice::Practice(const QProcessEnvironment& environment, std::shared_ptr<Grading> grading, QObject* parent)
+    : QObject(parent), grading_(grading ? std::move(grading) : defaultGrading())
+{
+    const QString home = folder(environment);
+    QDir().mkpath(home); // a failure shows later as failed reads and skipped saves
+    file_ = QDir(home).filePath(QStringLiteral("practice.json"));
+    bankFile_ = QDir(home).filePath(QStringLiteral("mac.json"));
+    bankTag_ = QDir(home).filePath(QStringLiteral("mac.json.etag"));
+
+    const QUrl given(environment.value(QStringLiteral("TAVOLIN_SERVER")), QUrl::StrictMode);
+    server_ = environment.contains(QStringLiteral("TAVOLIN_SERVER")) && given.isValid() && !given.isEmpty()
+        ? given
+        : QUrl(QStringLiteral(TAVOLIN_SERVER));
+
+    loadQuestions(environment);
+    loadKept(environment);
+    restoreTrack();
+    start();
+    refreshBank();
+
+    if (environment.contains(QStringLiteral("TAVOLIN_DEMO")))
+        script_ = environment.value(QStringLiteral("TAVOLIN_DEMO"));
+    else if (environment.contains(QStringLiteral("TAVOLIN_STEPS")) && environment.contains(QStringLiteral("TAVOLIN_SUPPORT")))
+        script_ = environment.value(QStringLiteral("TAVOLIN_STEPS"));
+    if (script_) {
+        // Played once the event loop runs, so whoever made the engine can connect first.
+        QTimer::singleShot(0, this, [this] { play(*script_); });
+    }
+}
+
+Practice::~Practice() = default;
+
+QString Practice::folder(const QProcessEnvironment& environment)
+{
+    const QString support = environment.value(QStringLiteral("TAVOLIN_SUPPORT"));
+    if (!support.isEmpty())
+        return support;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Tavolin"));
+}
+
+std::optional<QDateTime> Practice::changed(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    const QDateTime modified = info.lastModified();
+    if (!modified.isValid())
+        return std::nullopt;
+    return modified;
+}
+
+void Practice::setGrading(std::shared_ptr<Grading> grading)
+{
+    grading_ = grading ? std::move(grading) : defaultGrading();
+}
+
+// --- Start-up ---------------------------------------------------------------------------
+
+void Practice::loadQuestions(const QProcessEnvironment& environment)
+{
+    usesBankFile_ = environment.contains(QStringLiteral("TAVOLIN_BANK"));
+    if (usesBankFile_) {
+        bankPath_ = environment.value(QStringLiteral("TAVOLIN_BANK"));
+        bankFileChanged_ = changed(bankPath_);
+        QFile source(bankPath_);
+        if (!source.open(QIODevice::ReadOnly)) {
+            setBank(Bank::empty());
+            assign(loadError_, std::optional<QString>(source.errorString()), &Practice::loadErrorChanged);
+            return;
+        }
+        QString error;
+        const std::optional<Bank> read = Bank::decode(source.readAll(), &error);
+        setBank(read ? *read : Bank::empty());
+        if (!read)
+            assign(loadError_, std::optional<QString>(error), &Practice::loadErrorChanged);
+        return;
+    }
+    QFile kept(bankFile_);
+    std::optional<Bank> read;
+    if (kept.open(QIODevice::ReadOnly))
+        read = Bank::decode(kept.readAll());
+    setBank(read ? *read : Bank::empty());
+}
+
+void Practice::loadKept(const QProcessEnvironment& environment)
+{
+    demo_ = environment.contains(QStringLiteral("TAVOLIN_DEMO"));
+    if (demo_) {
+        setKeptValue(Kept::fresh(bank_));
+        return;
+    }
+    const std::optional<Kept> read = Kept::read(file_);
+    setKeptValue(read ? *read : Kept::fresh(bank_));
+    checkNewTopics(bank_);
+}
+
+void Practice::restoreTrack()
+{
+    if (!kept_.track)
+        return;
+    if (const Bank::Track* found = track())
+        setTrackFolded(closed(*found, kept_.right));
+    else
+        keep(&Kept::track, std::optional<qint64>());
+}
+
+void Practice::start()
+{
+    const std::optional<QString>& current = kept_.current;
+    if (current) {
+        if (const Question* question = bank_.question(*current); question && isAsked(*question)) {
+            begin(*current, true);
+            return;
+        }
+    }
+    begin(pickNext(std::nullopt), false);
+}
+
+// --- The kept state ---------------------------------------------------------------------
+
+void Practice::save()
+{
+    if (demo_)
+        return;
+    kept_.write(file_); // a failed write is retried at the next save
+}
+
+std::optional<QString> Practice::keptTag() const
+{
+    if (!QFileInfo::exists(bankFile_))
+        return std::nullopt;
+    QFile tag(bankTag_);
+    if (!tag.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(tag.readAll());
+}
+
+void Practice::setKept(const Kept& kept)
+{
+    setKeptValue(kept);
+}
+
+void Practice::checkNewTopics(const Bank& bank)
+{
+    QSet<QString> live;
+    for (const Bank::Topic& topic : bank.liveTopics())
+        live.insert(topic.id);
+    QSet<QString> known;
+    if (kept_.knownTopics) {
+        known = *kept_.knownTopics;
+    } else {
+        for (const Bank::Topic& topic : bank_.liveTopics())
+            known.insert(topic.id);
+    }
+    Kept updated = kept_;
+    for (const QString& id : live) {
+        if (!known.contains(id))
+            updated.checked.insert(id);
+    }
+    updated.knownTopics = known | live;
+    setKeptValue(updated);
+}
+
+void Practice::setSidebarOpen(bool open)
+{
+    if (kept_.sidebarOpen == open)
+        return;
+    keep(&Kept::sidebarOpen, open);
+    save();
+}
+
+// --- Observed fields --------------------------------------------------------------------
+
+void Practice::setKeptValue(const Kept& kept) { assign(kept_, kept, &Practice::keptChanged); }
+
+void Practice::setBank(const Bank& bank)
+{
+    // Banks are only ever replaced whole, by a read of a questions file.
+    bank_ = bank;
+    emit bankChanged();
+}
+
+void Practice::setTrail(const Trail& trail) { assign(trail_, trail, &Practice::trailChanged); }
+void Practice::setAt(int at) { assign(at_, at, &Practice::atChanged); }
+void Practice::setRound(const std::shared_ptr<Round>& round) { assign(round_, round, &Practice::roundChanged); }
+void Practice::setSheet(const std::optional<SheetSubject>& sheet) { assign(sheet_, sheet, &Practice::sheetChanged); }
+void Practice::setFlash(const std::optional<Flash>& flash) { assign(flash_, flash, &Practice::flashChanged); }
+void Practice::setReveal(const std::optional<Reveal>& reveal) { assign(reveal_, reveal, &Practice::revealChanged); }
+void Practice::setLeftTrack(std::optional<qint64> left) { assign(leftTrack_, left, &Practice::leftTrackChanged); }
+void Practice::setTrackFolded(const QSet<QString>& folded) { assign(trackFolded_, folded, &Practice::trackFoldedChanged); }
+void Practice::setRefreshing(const std::optional<Refreshing>& refreshing)
+{
+    assign(refreshing_, refreshing, &Practice::refreshingChanged);
+}
+
+// --- Filter -----------------------------------------------------------------------------
+
+void Practice::setFilter(const QString& filter) { assign(filter_, filter, &Practice::filterChanged); }
+
+void Practice::focusFilter()
+{
+    if (track())
+        return;
+    if (!kept_.sidebarOpen) {
+        keep(&Kept::sidebarOpen, true);
+        save();
+    }
+    assign(filterFocus_, filterFocus_ + 1, &Practice::filterFocusChanged);
+}
