@@ -1,5 +1,110 @@
 #include "grade.h"
 
+#include "build.h"
+
+#include "bank/question.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+namespace {
+
+// The stop lines: the last three non-empty lines of the error output, each naming the status.
+QStringList stopLines(const Run& run)
+{
+    const QStringList pieces = run.errorOutput.split(u'\n', Qt::SkipEmptyParts);
+    const QString prefix = QStringLiteral("stopped (exit %1): ").arg(run.status);
+    QStringList lines;
+    for (const QString& piece : pieces.mid(qMax<qsizetype>(0, pieces.size() - 3)))
+        lines.append(prefix + piece);
+    return lines;
+}
+
+Grade read(const Run& run)
+{
+    if (run.compileErrors)
+        return {false, QStringLiteral("It does not compile."), *run.compileErrors};
+    if (run.timedOut)
+        return {false, QStringLiteral("It ran for more than 10 seconds, and was stopped."), run.lines};
+    qsizetype failed = 0, passed = 0;
+    for (const QString& line : run.lines) {
+        failed += line.startsWith(u'✗');
+        passed += line.startsWith(u'✓');
+    }
+    if (failed > 0) {
+        QStringList details = run.lines;
+        if (run.status != 0)
+            details += stopLines(run);
+        return {false, QStringLiteral("%1 of %2 checks failed.").arg(failed).arg(failed + passed),
+                details};
+    }
+    if (run.status != 0)
+        return {false, QStringLiteral("It stopped with an error before the checks finished."),
+                run.lines + stopLines(run)};
+    if (passed == 0)
+        return {false, QStringLiteral("No check ran."), run.lines};
+    if (passed == 1)
+        return {true, QStringLiteral("The check passed."), run.lines};
+    return {true, QStringLiteral("All %1 checks passed.").arg(passed), run.lines};
+}
+
+} // namespace
+
+QString expectSwift()
+{
+    return QStringLiteral(
+        "/// Prints ✓ or ✗ with what was checked — and, when it fails, what each side was.\n"
+        "func expect<T: Equatable>(_ value: T, equals wanted: T, _ what: String) {\n"
+        "    if value == wanted {\n"
+        "        print(\"✓ \\(what)\")\n"
+        "    } else {\n"
+        "        print(\"✗ \\(what): got \\(value), wanted \\(wanted)\")\n"
+        "    }\n"
+        "}\n"
+        "\n"
+        "/// Prints ✓ or ✗ with what was checked.\n"
+        "func expect(_ condition: Bool, _ what: String) {\n"
+        "    print(condition ? \"✓ \\(what)\" : \"✗ \\(what)\")\n"
+        "}");
+}
+
+Grade gradeChecks(const QString& code, const Question& question, const Grader& grader)
+{
+    const QMap<QString, QString> files {
+        {QStringLiteral("Submission.swift"), code},
+        {QStringLiteral("main.swift"), question.checks.value_or(QString())},
+        {QStringLiteral("Expect.swift"), expectSwift()},
+    };
+    return read(compileAndRun(files, flags(question.isolation, question.swift), grader));
+}
+
+QStringList errors(const QString& output)
+{
+    static const QRegularExpression groupTag(QStringLiteral("\\s*\\[#\\w+\\]$"));
+    const QString marker = QStringLiteral(": error: ");
+    QStringList entries;
+    for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype at = line.indexOf(marker);
+        if (at < 0)
+            continue;
+        const QStringList location = line.left(at).split(u'/', Qt::SkipEmptyParts);
+        const QStringList parts = location.isEmpty()
+            ? QStringList() : location.last().split(u':', Qt::SkipEmptyParts);
+        const QString file = parts.value(0);
+        const QString number = parts.size() > 1 ? parts[1] : QStringLiteral("?");
+        QString message = line.mid(at + marker.size());
+        message.remove(groupTag);
+        const QString entry = file == QStringLiteral("Submission.swift")
+            ? QStringLiteral("line %1: %2").arg(number, message)
+            : QStringLiteral("in the checks, line %1: %2").arg(number, message);
+        if (!entries.contains(entry))
+            entries.append(entry);
+    }
+    if (entries.isEmpty())
+        return {output.trimmed()};
+    return entries;
+}
+
 QStringList printedLines(const QStringList& lines)
 {
     for (const QString& line : lines) {

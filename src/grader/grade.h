@@ -1,7 +1,11 @@
 #pragma once
 
+#include "grader.h"
+
 #include <QString>
 #include <QStringList>
+
+struct Question;
 
 // The outcome of one graded run: whether it passed, one sentence, and the lines behind it.
 struct Grade {
@@ -11,6 +15,18 @@ struct Grade {
 
     friend bool operator==(const Grade&, const Grade&) = default;
 };
+
+// The fixed check functions compiled with every submission, as "Expect.swift".
+QString expectSwift();
+
+// Compiles the code with the question's checks, runs it shut in and reads the run into a
+// Grade. Blocks the calling thread (seconds); safe to call from several threads at once.
+// Never fails: every failure is a Grade that says what happened.
+Grade gradeChecks(const QString& code, const Question& question, const Grader& grader = Grader());
+
+// The compiler's combined output as short messages pointing at the learner's lines; never
+// empty.
+QStringList errors(const QString& output);
 
 // The lines of a failed grade that the views print: all of them when any is a check line
 // ("✓"/"✗" first), otherwise the first six.

@@ -1,0 +1,164 @@
+#include "build.h"
+
+#include "command.h"
+#include "grade.h"
+#include "sandbox.h"
+#include "toolchain.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString compiledName = QStringLiteral("submission");
+constexpr int compileLimit = 120; // compiling
+constexpr int runLimit = 12;     // the compiled program, wall clock
+constexpr qsizetype keptLines = 200;
+
+Run notBuilt(const QString& message)
+{
+    Run run;
+    run.compileErrors = QStringList {message};
+    return run;
+}
+
+Run stoppedBeforeStart(const QString& message)
+{
+    Run run;
+    run.status = -1;
+    run.errorOutput = message;
+    return run;
+}
+
+// Writes one file atomically; the error's description, or nothing when it worked.
+std::optional<QString> write(const QString& path, const QString& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) == -1 || !file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+// The folder of the Swift runtime libraries next to the compiler: <toolchain>/lib/swift/linux.
+QString runtimeFolder(const QString& swiftc)
+{
+    const QDir bin = QFileInfo(QFileInfo(swiftc).canonicalFilePath()).dir();
+    return QDir::cleanPath(bin.filePath(QStringLiteral("../lib/swift/linux")));
+}
+
+QStringList nonEmptyLines(const QString& text, qsizetype most)
+{
+    QStringList lines;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        if (lines.size() == most)
+            break;
+        lines.append(line);
+    }
+    return lines;
+}
+
+// Runs the compiled program shut in; the folder is the job folder, already resolved.
+Run runShutIn(const QString& job, const QString& swiftc, const Grader& grader)
+{
+    const std::optional<QString> bwrap = bubblewrap();
+    if (!bwrap)
+        return stoppedBeforeStart(QStringLiteral(
+            "The program could not be run: the sandbox bubblewrap (bwrap) was not found; "
+            "install the bubblewrap package."));
+    const QString binary = QDir(job).filePath(compiledName);
+    const std::optional<QStringList> shutIn = sandboxArguments(grader.sandbox,
+        {{QStringLiteral("JOB"), job}, {QStringLiteral("BINARY"), binary},
+         {QStringLiteral("RUNTIME"), runtimeFolder(swiftc)}});
+    if (!shutIn)
+        return stoppedBeforeStart(QStringLiteral(
+            "The program could not be run: the sandbox profile %1 could not be read.")
+            .arg(grader.sandbox));
+
+    const Cage cage;
+    const Command::Result result = Command::run(
+        QStringList {QStringLiteral("/bin/sh"), QStringLiteral("-c"), sandboxShellLine(cage), *bwrap}
+            + *shutIn,
+        job, runLimit);
+    Run run;
+    run.status = result.status;
+    run.errorOutput = result.output.mid(result.stdout.size());
+    run.lines = nonEmptyLines(result.stdout, keptLines);
+    // Killed at the CPU limit (SIGXCPU) or by SIGKILL, as the sandbox reports them: 128 + signal.
+    run.timedOut = result.timedOut || result.status == 152 || result.status == 137;
+    return run;
+}
+
+} // namespace
+
+QStringList flags(const std::optional<QString>& isolation, const std::optional<QString>& swift)
+{
+    const QString mode = swift.value_or(QStringLiteral("6"));
+    QStringList arguments {QStringLiteral("-swift-version"), mode};
+    if (!isolation)
+        return arguments;
+    const QString upcoming = QStringLiteral("-enable-upcoming-feature");
+    arguments << QStringLiteral("-default-isolation=") + *isolation
+              << upcoming << QStringLiteral("NonisolatedNonsendingByDefault")
+              << upcoming << QStringLiteral("InferIsolatedConformances");
+    if (mode == QStringLiteral("5"))
+        arguments << upcoming << QStringLiteral("DisableOutwardActorInference")
+                  << upcoming << QStringLiteral("GlobalActorIsolatedTypesUsability")
+                  << upcoming << QStringLiteral("InferSendableFromCaptures");
+    return arguments;
+}
+
+QStringList speedFlags()
+{
+    // One frontend job for the whole module: about a third less time than the driver's
+    // default of one job per file, with the same unoptimised code and no debug info.
+    return {QStringLiteral("-wmo")};
+}
+
+Run compileAndRun(const QMap<QString, QString>& files, const QStringList& flags,
+                  const Grader& grader)
+{
+    const QString made = QDir(QDir::tempPath()).filePath(
+        QStringLiteral("tavolin-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(made.toStdString()), error);
+    if (error)
+        return notBuilt(QStringLiteral("Could not make the job folder: ")
+                        + QString::fromStdString(error.message()));
+    const QString resolved = QFileInfo(made).canonicalFilePath();
+    const QString job = resolved.isEmpty() ? made : resolved;
+    const auto removeJob = [&job] { QDir(job).removeRecursively(); };
+
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        if (const auto failed = write(QDir(job).filePath(it.key()), it.value())) {
+            removeJob();
+            return notBuilt(QStringLiteral("Could not write the job folder: ") + *failed);
+        }
+    }
+
+    const std::optional<QString> swiftc = swiftCompiler();
+    if (!swiftc) {
+        removeJob();
+        return notBuilt(missingCompilerMessage());
+    }
+    QStringList compile {*swiftc};
+    if (!flags.contains(QStringLiteral("-swift-version")))
+        compile << QStringLiteral("-swift-version") << QStringLiteral("6");
+    compile << flags << testingFlags(files, QStringLiteral("linux"), true) << speedFlags()
+            << QStringLiteral("-o") << compiledName << files.keys(); // keys come sorted
+    const Command::Result compiled = Command::run(compile, job, compileLimit);
+    if (compiled.status != 0) {
+        removeJob();
+        Run run;
+        run.compileErrors = errors(compiled.output);
+        return run;
+    }
+
+    Run run = runShutIn(job, *swiftc, grader);
+    removeJob();
+    return run;
+}

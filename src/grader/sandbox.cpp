@@ -1,0 +1,207 @@
+#include "sandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUuid>
+
+#include <signal.h>
+
+namespace {
+
+// Per process: 10 s of CPU, 2048 blocks of file, 1 GiB of address space. dash takes one
+// limit per ulimit, and a limit that cannot be set must not let the program run.
+const QString limits = QStringLiteral(
+    "ulimit -t 10 && ulimit -f 2048 && ulimit -v 1048576 || exit 125; ");
+
+// Where this process sits in each control group hierarchy that has the controller:
+// the folder under which a group of ours would go.
+struct Hierarchy {
+    QString folder;
+    bool unified = false;
+};
+
+QList<Hierarchy> hierarchiesWith(const QString& controller)
+{
+    // Mount points of the cgroup file systems, from mountinfo: v1 mounts name their
+    // controllers in the super options, the unified (v2) mount is "cgroup2".
+    QFile mountinfo(QStringLiteral("/proc/self/mountinfo"));
+    QFile membership(QStringLiteral("/proc/self/cgroup"));
+    if (!mountinfo.open(QIODevice::ReadOnly) || !membership.open(QIODevice::ReadOnly))
+        return {};
+    QString v1Mount, v2Mount;
+    for (const QByteArray& raw : mountinfo.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw);
+        const qsizetype dash = line.indexOf(QStringLiteral(" - "));
+        if (dash < 0)
+            continue;
+        const QStringList before = line.left(dash).split(u' ');
+        const QStringList after = line.mid(dash + 3).split(u' ');
+        if (before.size() < 5 || after.size() < 3)
+            continue;
+        if (after[0] == QStringLiteral("cgroup2") && v2Mount.isEmpty())
+            v2Mount = before[4];
+        else if (after[0] == QStringLiteral("cgroup") && after[2].split(u',').contains(controller))
+            v1Mount = before[4];
+    }
+    QList<Hierarchy> found;
+    for (const QByteArray& raw : membership.readAll().split('\n')) {
+        const QList<QByteArray> fields = raw.split(':');
+        if (fields.size() < 3)
+            continue;
+        const QString path = QString::fromUtf8(fields[2]);
+        const QString controllers = QString::fromUtf8(fields[1]);
+        if (controllers.isEmpty() && !v2Mount.isEmpty())
+            found.append({v2Mount + path, true});
+        else if (controllers.split(u',').contains(controller) && !v1Mount.isEmpty())
+            found.append({v1Mount + path, false});
+    }
+    return found;
+}
+
+bool writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+}
+
+// Makes a group under the hierarchy and sets the limit file; answers the group's folder.
+std::optional<QString> makeGroup(const Hierarchy& hierarchy, const QString& limitFile, const QByteArray& limit)
+{
+    if (hierarchy.unified) {
+        // Hand both controllers down at once, so one unified group can carry both caps.
+        const QString subtree = hierarchy.folder + QStringLiteral("/cgroup.subtree_control");
+        writeFile(subtree, "+pids");
+        writeFile(subtree, "+memory");
+    }
+    const QString group = hierarchy.folder + QStringLiteral("/tavolin-")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+    if (!QDir().mkdir(group))
+        return std::nullopt;
+    if (!writeFile(group + u'/' + limitFile, limit)) {
+        QDir().rmdir(group);
+        return std::nullopt;
+    }
+    return group;
+}
+
+QList<qint64> members(const QString& group)
+{
+    QFile file(group + QStringLiteral("/cgroup.procs"));
+    QList<qint64> pids;
+    if (!file.open(QIODevice::ReadOnly))
+        return pids;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            pids.append(line.toLongLong());
+    return pids;
+}
+
+// Kills whatever is left in the group (a fork that raced the kill is caught on the next
+// round) and removes it; gives up after about two seconds.
+void empty(const QString& group)
+{
+    for (int round = 0; round < 200; ++round) {
+        const QList<qint64> pids = members(group);
+        if (pids.isEmpty() && QDir().rmdir(group))
+            return;
+        for (qint64 pid : pids)
+            kill(pid_t(pid), SIGKILL);
+        QThread::msleep(10);
+    }
+}
+
+QString quoted(const QString& text)
+{
+    QString inner = text;
+    inner.replace(u'\'', QStringLiteral("'\\''"));
+    return u'\'' + inner + u'\'';
+}
+
+} // namespace
+
+QString bundledSandboxProfile()
+{
+    return QStringLiteral(":/tavolin/submission.sb");
+}
+
+std::optional<QStringList> sandboxArguments(const QString& profilePath,
+                                            const QHash<QString, QString>& parameters)
+{
+    QFile file(profilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    QStringList arguments;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+            continue;
+        for (QString word : trimmed.split(space, Qt::SkipEmptyParts)) {
+            for (auto it = parameters.begin(); it != parameters.end(); ++it)
+                word.replace(QStringLiteral("${") + it.key() + u'}', it.value());
+            arguments.append(word);
+        }
+    }
+    return arguments;
+}
+
+std::optional<QString> bubblewrap()
+{
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("bwrap"));
+    if (!onPath.isEmpty())
+        return onPath;
+    if (QFileInfo(QStringLiteral("/usr/bin/bwrap")).isExecutable())
+        return QStringLiteral("/usr/bin/bwrap");
+    return std::nullopt;
+}
+
+Cage::Cage()
+{
+    for (const Hierarchy& hierarchy : hierarchiesWith(QStringLiteral("pids"))) {
+        if (auto group = makeGroup(hierarchy, QStringLiteral("pids.max"),
+                                   QByteArray::number(processCap))) {
+            groups.append(*group);
+            processes = true;
+            break;
+        }
+    }
+    for (const Hierarchy& hierarchy : hierarchiesWith(QStringLiteral("memory"))) {
+        const QString limitFile = hierarchy.unified ? QStringLiteral("memory.max")
+                                                    : QStringLiteral("memory.limit_in_bytes");
+        if (hierarchy.unified && processes && groups.last().startsWith(hierarchy.folder)) {
+            // One unified group carries both caps.
+            memory = writeFile(groups.last() + u'/' + limitFile, QByteArray::number(memoryCap));
+            if (memory)
+                break;
+            continue;
+        }
+        if (auto group = makeGroup(hierarchy, limitFile,
+                                   QByteArray::number(memoryCap))) {
+            groups.append(*group);
+            memory = true;
+            break;
+        }
+    }
+    for (const QString& group : groups)
+        procs.append(group + QStringLiteral("/cgroup.procs"));
+}
+
+Cage::~Cage()
+{
+    for (const QString& group : groups)
+        empty(group);
+}
+
+QString sandboxShellLine(const Cage& cage)
+{
+    // Joining is best effort: a group we could make but not enter leaves the run to the
+    // wall clock, as on a system without groups.
+    QString line = limits;
+    for (const QString& file : cage.joinFiles())
+        line += QStringLiteral("{ echo $$ > %1; } 2>/dev/null; ").arg(quoted(file));
+    return line + QStringLiteral("exec \"$0\" \"$@\"");
+}

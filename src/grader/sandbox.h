@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Running a compiled submission shut in: bubblewrap driven by a profile file, shell limits
+// on CPU time, file size and memory, and a control group capping processes and memory
+// where the system lets us make one. Our stand-in for sandbox-exec.
+
+// The profile that ships with the application (a Qt resource path).
+QString bundledSandboxProfile();
+
+// The bubblewrap arguments of a profile: one option with its values per line, "#" starts a
+// comment line; ${NAME} is replaced by the parameter NAME (JOB, BINARY, RUNTIME) after
+// the line is split at white space, so a value with spaces stays one argument.
+std::optional<QStringList> sandboxArguments(const QString& profilePath,
+                                            const QHash<QString, QString>& parameters);
+
+// bwrap on PATH or in /usr/bin, or nothing.
+std::optional<QString> bubblewrap();
+
+// A control group made for one run, capping its processes and memory; everything still in
+// it is killed and the group removed when the cage goes. Holds nothing where no group can
+// be made (then the wall clock and the PID namespace still end the run).
+class Cage {
+public:
+    static constexpr int processCap = 128;                        // tasks, threads included
+    static constexpr qint64 memoryCap = qint64(2) * 1024 * 1024 * 1024; // bytes, all together
+
+    Cage();
+    ~Cage();
+    Cage(const Cage&) = delete;
+    Cage& operator=(const Cage&) = delete;
+
+    // The "cgroup.procs" files a process writes its pid to, to join.
+    QStringList joinFiles() const { return procs; }
+    bool capsProcesses() const { return processes; }
+    bool capsMemory() const { return memory; }
+
+private:
+    QStringList groups; // folders made, removed at the end
+    QStringList procs;
+    bool processes = false;
+    bool memory = false;
+};
+
+// The shell line that sets the limits, joins the cage and becomes bubblewrap ("$0") with
+// its arguments ("$@").
+QString sandboxShellLine(const Cage& cage);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Finding the Swift compiler and the test kits of its toolchain: our stand-in for xcrun.
+
+// The compiler to use: the one TAVOLIN_SWIFTC names (and only that one, when set), else
+// swiftc on PATH, else the first of the usual install prefixes that has one.
+std::optional<QString> swiftCompiler();
+
+// What to tell the learner when swiftCompiler() finds none.
+QString missingCompilerMessage();
+
+// The folders a submission needs to import and run a test framework: where the modules
+// are (frameworks), the libraries (lib) and the macro plugins (plugins).
+struct TestKit {
+    QString frameworks;
+    QString lib;
+    QString plugins;
+
+    friend bool operator==(const TestKit&, const TestKit&) = default;
+};
+
+// The process-wide cache of test kits found, by platform name ("linux"). Only lookups that
+// succeeded are kept; it only grows. Guarded by one lock, never held across a command.
+struct TestKits {
+    static std::optional<TestKit> cached(const QString& sdk);
+    static void store(const QString& sdk, const TestKit& kit);
+};
+
+// The test kit of the platform's SDK under the compiler's toolchain, asked of the compiler
+// itself (-print-target-info); nothing when it cannot tell.
+std::optional<TestKit> testKit(const QString& sdk);
+
+// Extra compiler (and, when runs, linker) arguments for sources that import Testing or
+// XCTest; empty when none does or no kit is found.
+QStringList testingFlags(const QMap<QString, QString>& files, const QString& sdk, bool runs);
