@@ -5,6 +5,14 @@
 #include <QFile>
 #include <QString>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failures for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out)
+{
+    *out << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
 
 // The bytes of a file in tests/fixtures.
 inline QByteArray fixtureBytes(const QString& name)
