@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+// The application's whole look: one dark palette, the Spectral faces at fixed sizes, and the
+// small-capitals text. Sizes are in points; one point is one device-independent pixel.
+class Theme
+{
+public:
+    Theme() = delete;
+
+    static const QColor& well();
+    static const QColor& side();
+    static const QColor& editor();
+    static const QColor& paper();
+    static const QColor& card();
+    static const QColor& raise();
+    static const QColor& ink();
+    static const QColor& ink2();
+    static const QColor& ink3();
+    static const QColor& ink4();
+    static const QColor& onAccent();
+    static const QColor& accent();
+    static const QColor& accentHi();
+    static const QColor& key();
+    static const QColor& keyDim();
+    static const QColor& rowOn();
+    static const QColor& rowHover();
+    static const QColor& rule();
+    static const QColor& ruleSoft();
+    static const QColor& ruleStrong();
+
+    // The colours the platform's own widgets draw with (window background, the code editor).
+    struct AppKit
+    {
+        static const QColor& editor();
+        static const QColor& ink4();
+        static const QColor& accent();
+        static const QColor& selection();
+    };
+
+    // The weight of small capitals; each case names its face.
+    enum class Caps { regular, medium, semibold };
+    static QString face(Caps weight);
+
+    // Registers every font file shipped in the ":/Fonts" resource folder for this process.
+    // Files that are missing or unreadable are skipped without a word.
+    static void registerFonts();
+
+    // The face named by its PostScript name ("Spectral-Italic", "SpectralSC-Medium", ...) at a
+    // fixed size. An unknown name gives the platform's default family at that size.
+    static QFont font(const QString& face, qreal size);
+    static QFont font(Caps weight, qreal size);
+    // The platform's monospaced and proportional system fonts at a fixed size and weight.
+    static QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
+    static QFont system(qreal size, QFont::Weight weight = QFont::Normal);
+
+    // Sets a tracking of `points` between letters.
+    static QFont tracked(QFont font, qreal points);
+};
+
+// One line of small capitals: `text` in the face of `weight` at `size`, tracked by
+// `size` × `spacing`, in `color`.
+class SmallCaps : public QWidget
+{
+    Q_OBJECT
+public:
+    SmallCaps(const QString& text, qreal size, Theme::Caps weight, qreal spacing,
+              const QColor& color, QWidget* parent = nullptr);
+
+    static QFont capsFont(qreal size, Theme::Caps weight, qreal spacing);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    void setColor(const QColor& color);
+    qreal tracking() const { return size_ * spacing_; }
+    // Distance from the top edge to the text's baseline.
+    int baseline() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    qreal size_;
+    Theme::Caps weight_;
+    qreal spacing_;
+    QColor color_;
+};
