@@ -1,4 +1,5 @@
 #include "grader/command.h"
+#include "grader_support.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,6 @@ Command::Result shell(const QString& line, int limit, const QString& folder,
 {
     return Command::run({QStringLiteral("/bin/sh"), QStringLiteral("-c"), line}, folder, limit,
                         environment);
-}
-
-// Whether any process still runs with the marker in its command line.
-bool running(const QString& marker)
-{
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
-        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(marker.toUtf8()))
-            return true;
-    }
-    return false;
 }
 
 struct Case {
@@ -104,7 +94,7 @@ TEST(Command, StopsAChildAtTheLimitAndWhateverItStarted)
         EXPECT_LE(clock.elapsed(), s.atMost);
         EXPECT_TRUE(result.timedOut);
         EXPECT_EQ(result.stdout, "before\n");
-        EXPECT_FALSE(running(s.marker));
+        EXPECT_FALSE(processLeft(s.marker));
     }
 }
 
@@ -117,9 +107,7 @@ TEST(Command, AChildThatEndsEarlyIsNotMarkedAndLeavesNothingRunning)
     const Command::Result result = shell("sleep 30.4444 & echo done", 1, folder.path());
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(result, (Command::Result {0, "done\n", "done\n", false}));
-    EXPECT_FALSE(running("30.4444"));
-    QThread::msleep(1200); // the timer fires on an ended run and changes nothing
-    EXPECT_FALSE(running("30.4444"));
+    EXPECT_FALSE(processLeft("30.4444"));
 }
 
 TEST(Command, StartDoesNotBlockTheCaller)

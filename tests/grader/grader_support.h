@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QThread>
 
 #include <optional>
 #include <ostream>
@@ -43,4 +44,16 @@ inline bool processWith(const QString& text)
             return true;
     }
     return false;
+}
+
+// Whether a process with the text in its command line is still there half a second on:
+// one killed a moment ago may take a few milliseconds to go.
+inline bool processLeft(const QString& text)
+{
+    for (int i = 0; i < 50; ++i) {
+        if (!processWith(text))
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
