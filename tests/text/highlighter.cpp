@@ -1,4 +1,5 @@
 #include "text/highlighter.h"
+#include "print.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QSignalSpy>
