@@ -28,5 +28,6 @@ Question::Question(const Record& record)
 
 QString Question::lessonKey() const
 {
-    return lessonId.value_or(QStringLiteral("lesson-") + QString::number(lesson));
+    // Not value_or: that would build the fallback text on every call.
+    return lessonId ? *lessonId : QStringLiteral("lesson-") + QString::number(lesson);
 }
