@@ -5,10 +5,15 @@
 #include "tool.h"
 
 #include "bank/bank.h"
+#include "grader/toolchain.h"
+#include "text/description.h"
+#include "text/export.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtConcurrent>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +90,67 @@ TEST_F(Course, EveryQuestionHasAnExampleAndThreeToEightNamedChecks)
         EXPECT_LE(checks, 8) << id;
         EXPECT_NE(question.starter, question.answer) << id;
     }
+}
+
+TEST_F(Course, EveryPromptReadsAsTextThenAnExampleInCode)
+{
+    ASSERT_TRUE(bank);
+    for (const Question& question : bank->questions) {
+        const std::string id = question.id.toStdString();
+        const QList<DescriptionPart> parts = DescriptionPart::read(question.prompt);
+        ASSERT_GE(parts.size(), 3) << id;
+        EXPECT_EQ(parts.at(0).kind, DescriptionPart::Kind::paragraph) << id;
+        qsizetype example = 0;
+        while (example < parts.size() && parts.at(example).kind != DescriptionPart::Kind::label)
+            ++example;
+        ASSERT_LT(example + 1, parts.size()) << id;
+        EXPECT_TRUE(parts.at(example).text.startsWith(QStringLiteral("Example"))) << id;
+        EXPECT_EQ(parts.at(example + 1).kind, DescriptionPart::Kind::code) << id;
+        for (const DescriptionPart& part : parts) {
+            if (part.kind == DescriptionPart::Kind::paragraph) {
+                EXPECT_FALSE(part.text.startsWith(QLatin1Char('#')) || part.text.contains(QStringLiteral("```")))
+                    << id << ": " << part.text.toStdString();
+            }
+        }
+    }
+}
+
+// The file "Copy for Xcode" makes of the answer, with its tests called, prints only ticks.
+QString xcodeRun(const Question& question, const QString& compiler)
+{
+    QTemporaryDir folder;
+    QFile main(folder.filePath(QStringLiteral("main.swift")));
+    if (!main.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write main.swift");
+    main.write((xcodeFile(question, question.answer) + QStringLiteral("\nrunTests()\n")).toUtf8());
+    main.close();
+    QProcess swiftc;
+    swiftc.setWorkingDirectory(folder.path());
+    swiftc.start(compiler, {QStringLiteral("-swift-version"), QStringLiteral("6"), QStringLiteral("-o"),
+                            QStringLiteral("xcode"), QStringLiteral("main.swift")});
+    swiftc.waitForFinished(120000);
+    if (swiftc.exitCode() != 0)
+        return QString::fromUtf8(swiftc.readAllStandardError());
+    QProcess program;
+    program.start(folder.filePath(QStringLiteral("xcode")), {});
+    program.waitForFinished(10000);
+    return QString::fromUtf8(program.readAllStandardOutput()).trimmed();
+}
+
+TEST_F(Course, CopyForXcodeMakesAFileWhoseTestsPassOnTheAnswer)
+{
+    ASSERT_TRUE(bank);
+    const std::optional<QString> compiler = swiftCompiler();
+    ASSERT_TRUE(compiler);
+    QList<Question> exported;
+    for (const Question& question : bank->questions)
+        if (question.xcodeTests)
+            exported.append(question);
+    EXPECT_GE(exported.size(), bank->questions.size() / 2);
+    const QStringList outputs = QtConcurrent::blockingMapped<QStringList>(
+        exported, [&compiler](const Question& question) { return xcodeRun(question, *compiler); });
+    for (qsizetype i = 0; i < exported.size(); ++i)
+        EXPECT_EQ(outputs.at(i), QStringLiteral("✓")) << exported.at(i).id.toStdString();
 }
 
 TEST_F(Course, HoldsTheLeetCode75WithTopicWordsAndLinks)
