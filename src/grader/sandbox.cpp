@@ -54,8 +54,13 @@ QList<Hierarchy> hierarchiesWith(const QString& controller)
             continue;
         const QString path = QString::fromUtf8(fields[2]);
         const QString controllers = QString::fromUtf8(fields[1]);
-        if (controllers.isEmpty() && !v2Mount.isEmpty())
+        if (controllers.isEmpty() && !v2Mount.isEmpty()) {
+            // Our own group may hold processes, which keeps it from handing controllers
+            // down; its parent (a delegated slice, for a desktop user) may not.
             found.append({v2Mount + path, true});
+            if (path != QStringLiteral("/"))
+                found.append({v2Mount + QFileInfo(path).path(), true});
+        }
         else if (controllers.split(u',').contains(controller) && !v1Mount.isEmpty())
             found.append({v1Mount + path, false});
     }
