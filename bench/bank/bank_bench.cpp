@@ -2,6 +2,7 @@
 // Run: build/bench/bench_bank
 
 #include "bank/bank.h"
+#include "bank/json.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -104,13 +105,20 @@ void decodeAndAssemble(benchmark::State& state)
 }
 BENCHMARK(decodeAndAssemble)->Unit(benchmark::kMillisecond);
 
-// The JSON parser alone, for scale.
+// Our JSON parser alone, and Qt's on the same text for scale (escapes slow Qt's down).
 void parseOnly(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseJson(file()));
+}
+BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
+
+void qtParseOnly(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(file()));
 }
-BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(qtParseOnly)->Unit(benchmark::kMillisecond);
 
 const char* const filters[] = {"binary", "binary search", "pairs binary"};
 const char* const leetcodeFilters[] = {"tree", "binary search", "medium graphs"};

@@ -3,12 +3,7 @@
 // the first fault found is reported with the path to it.
 
 #include "bank.h"
-
-#include <QCborValue>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
+#include "json.h"
 
 #include <cmath>
 #include <functional>
@@ -21,18 +16,20 @@ struct Fault {
     QString message;
 };
 
-QString kindOf(const QJsonValue& value)
+using Kind = JsonValue::Kind;
+
+QString kindOf(const JsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("true or false");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("a string");
-    case QJsonValue::Array: return QStringLiteral("an array");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::Undefined: break;
+    switch (value.kind) {
+    case Kind::null: return QStringLiteral("null");
+    case Kind::boolean: return QStringLiteral("true or false");
+    case Kind::integer:
+    case Kind::number: return QStringLiteral("a number");
+    case Kind::string: return QStringLiteral("a string");
+    case Kind::array: return QStringLiteral("an array");
+    case Kind::object: break;
     }
-    return QStringLiteral("nothing");
+    return QStringLiteral("an object");
 }
 
 QString quoted(const QString& key)
@@ -42,291 +39,307 @@ QString quoted(const QString& key)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// Where a value stands in the document, written as a path: questions[3].info.title.
+// Where a value stands in the document: a chain of steps up to the top, written out as a
+// path (questions[3].info.title) only when something there is wrong.
 class Where {
 public:
     Where() = default;
 
-    Where key(const QString& name) const
-    {
-        return Where(path.isEmpty() ? name : path + QLatin1Char('.') + name);
-    }
-    Where mapKey(const QString& name) const { return Where(path + QLatin1Char('[') + quoted(name) + QLatin1Char(']')); }
-    Where index(qsizetype i) const { return Where(path + QLatin1Char('[') + QString::number(i) + QLatin1Char(']')); }
+    Where key(const char* name) const { return Where(this, name, {}, -1); }
+    Where mapKey(const QString& name) const { return Where(this, nullptr, name, -1); }
+    Where index(qsizetype i) const { return Where(this, nullptr, {}, i); }
 
     [[noreturn]] void fail(const QString& what) const
     {
-        throw Fault{(path.isEmpty() ? QStringLiteral("the document") : path) + QStringLiteral(": ") + what};
+        const QString at = path();
+        throw Fault{(at.isEmpty() ? QStringLiteral("the document") : at) + QStringLiteral(": ") + what};
     }
-    [[noreturn]] void expected(const QString& wanted, const QJsonValue& found) const
+    [[noreturn]] void expected(const char* wanted, const JsonValue& found) const
     {
-        fail(QStringLiteral("expected ") + wanted + QStringLiteral(", found ") + kindOf(found));
+        fail(QStringLiteral("expected ") + QLatin1String(wanted) + QStringLiteral(", found ") + kindOf(found));
     }
 
 private:
-    explicit Where(QString p) : path(std::move(p)) {}
-    QString path;
+    Where(const Where* parent, const char* name, QString entry, qsizetype i)
+        : up(parent), name(name), entry(std::move(entry)), i(i)
+    {
+    }
+
+    QString path() const
+    {
+        if (!up)
+            return {};
+        const QString before = up->path();
+        if (name)
+            return before.isEmpty() ? QLatin1String(name) : before + QLatin1Char('.') + QLatin1String(name);
+        if (i >= 0)
+            return before + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
+        return before + QLatin1Char('[') + quoted(entry) + QLatin1Char(']');
+    }
+
+    const Where* up = nullptr;
+    const char* name = nullptr;
+    QString entry;
+    qsizetype i = -1;
 };
 
-bool given(const QJsonValue& value) { return !value.isUndefined() && !value.isNull(); }
+bool given(const JsonValue* value) { return value && value->kind != Kind::null; }
 
 // --- Values ------------------------------------------------------------------------------
 
-QString string(const QJsonValue& value, const Where& where)
+QString string(const JsonValue& value, const Where& where)
 {
-    if (!value.isString())
-        where.expected(QStringLiteral("a string"), value);
-    return value.toString();
+    if (value.kind != Kind::string)
+        where.expected("a string", value);
+    return value.string;
 }
 
-// A whole number that fits 64 bits. The parser already keeps such numbers exact, 9.0 and 1e3
-// included (JSON does not tell 9 from 9.0); fractions and numbers beyond 64 bits are refused.
-qint64 integer(const QJsonValue& value, const Where& where)
+// A whole number that fits 64 bits; the parser already reads 9.0 and 1e3 as such (JSON does
+// not tell 9 from 9.0). Fractions and numbers beyond 64 bits are refused.
+qint64 integer(const JsonValue& value, const Where& where)
 {
-    if (!value.isDouble())
-        where.expected(QStringLiteral("an integer"), value);
-    const QCborValue number = QCborValue::fromJsonValue(value);
-    if (number.isInteger())
-        return number.toInteger();
-    const double d = number.toDouble();
-    where.fail(std::trunc(d) == d ? QStringLiteral("expected an integer, found a number beyond 64 bits")
-                                  : QStringLiteral("expected an integer, found a number with a fraction"));
+    if (value.kind == Kind::integer)
+        return value.integer;
+    if (value.kind != Kind::number)
+        where.expected("an integer", value);
+    where.fail(std::trunc(value.number) == value.number
+                   ? QStringLiteral("expected an integer, found a number beyond 64 bits")
+                   : QStringLiteral("expected an integer, found a number with a fraction"));
 }
 
-QJsonObject object(const QJsonValue& value, const Where& where)
+const JsonValue& object(const JsonValue& value, const Where& where)
 {
-    if (!value.isObject())
-        where.expected(QStringLiteral("an object"), value);
-    return value.toObject();
+    if (value.kind != Kind::object)
+        where.expected("an object", value);
+    return value;
 }
 
-QJsonArray array(const QJsonValue& value, const Where& where)
+const std::vector<JsonValue>& array(const JsonValue& value, const Where& where)
 {
-    if (!value.isArray())
-        where.expected(QStringLiteral("an array"), value);
-    return value.toArray();
+    if (value.kind != Kind::array)
+        where.expected("an array", value);
+    return value.items;
 }
 
 template <typename T>
-QList<T> list(const QJsonValue& value, const Where& where, const std::function<T(const QJsonValue&, const Where&)>& read)
+using Reader = T (*)(const JsonValue&, const Where&);
+
+template <typename T>
+QList<T> list(const JsonValue& value, const Where& where, Reader<T> read)
 {
-    const QJsonArray items = array(value, where);
+    const std::vector<JsonValue>& items = array(value, where);
     QList<T> out;
-    out.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(read(items.at(i), where.index(i)));
+    out.reserve(qsizetype(items.size()));
+    for (size_t i = 0; i < items.size(); ++i)
+        out.append(read(items[i], where.index(qsizetype(i))));
     return out;
 }
 
-QStringList strings(const QJsonValue& value, const Where& where)
-{
-    const QJsonArray items = array(value, where);
-    QStringList out;
-    out.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(string(items.at(i), where.index(i)));
-    return out;
-}
+QStringList strings(const JsonValue& value, const Where& where) { return list<QString>(value, where, string); }
 
 // --- Keys of an object ---------------------------------------------------------------------
 
-// Reads the keys of one object; required keys fail when absent or null.
+// Reads the keys of one object; required keys fail when absent, and when null for want of
+// the type they need. Keys not asked for are never looked at.
 class Fields {
 public:
-    Fields(const QJsonValue& value, const Where& where) : obj(object(value, where)), at(where) {}
+    Fields(const JsonValue& value, const Where& where) : obj(object(value, where)), at(where) {}
 
-    QJsonValue required(const QString& key) const
+    const JsonValue& required(const char* key) const
     {
-        const QJsonValue value = obj.value(key);
-        if (value.isUndefined())
+        const JsonValue* value = obj.member(key);
+        if (!value)
             at.key(key).fail(QStringLiteral("required, but missing"));
-        return value;
+        return *value;
     }
-    bool has(const QString& key) const { return given(obj.value(key)); }
-    QJsonValue value(const QString& key) const { return obj.value(key); }
-    Where where(const QString& key) const { return at.key(key); }
+    bool has(const char* key) const { return given(obj.member(key)); }
 
-    QString string(const QString& key) const { return ::string(required(key), where(key)); }
-    qint64 integer(const QString& key) const { return ::integer(required(key), where(key)); }
-    QStringList strings(const QString& key) const { return ::strings(required(key), where(key)); }
+    QString string(const char* key) const { return ::string(required(key), at.key(key)); }
+    qint64 integer(const char* key) const { return ::integer(required(key), at.key(key)); }
+    QStringList strings(const char* key) const { return ::strings(required(key), at.key(key)); }
 
-    std::optional<QString> maybeString(const QString& key) const
+    std::optional<QString> maybeString(const char* key) const
     {
         if (!has(key))
             return std::nullopt;
-        return ::string(value(key), where(key));
+        return ::string(*obj.member(key), at.key(key));
     }
-    std::optional<QStringList> maybeStrings(const QString& key) const
+    std::optional<QStringList> maybeStrings(const char* key) const
     {
         if (!has(key))
             return std::nullopt;
-        return ::strings(value(key), where(key));
+        return ::strings(*obj.member(key), at.key(key));
     }
 
     template <typename T>
-    QList<T> list(const QString& key, const std::function<T(const QJsonValue&, const Where&)>& read) const
+    QList<T> list(const char* key, Reader<T> read) const
     {
-        return ::list<T>(required(key), where(key), read);
+        return ::list<T>(required(key), at.key(key), read);
     }
     template <typename T>
-    QList<T> maybeList(const QString& key, const std::function<T(const QJsonValue&, const Where&)>& read) const
+    QList<T> maybeList(const char* key, Reader<T> read) const
     {
-        return has(key) ? ::list<T>(value(key), where(key), read) : QList<T>();
+        return has(key) ? ::list<T>(*obj.member(key), at.key(key), read) : QList<T>();
     }
 
     // An object used as a map from its keys, in the document's key order.
     template <typename T>
-    QList<std::pair<QString, T>> map(const QString& key, const std::function<T(const QJsonValue&, const Where&)>& read) const
+    QList<std::pair<QString, T>> map(const char* key, Reader<T> read) const
     {
         QList<std::pair<QString, T>> out;
         if (!has(key))
             return out;
-        const QJsonObject entries = object(value(key), where(key));
-        for (auto it = entries.begin(); it != entries.end(); ++it)
-            out.append({it.key(), read(it.value(), where(key).mapKey(it.key()))});
+        const Where here = at.key(key);
+        for (const auto& [name, value] : object(*obj.member(key), here).members) {
+            const QString id = QString::fromStdString(name);
+            out.append({id, read(value, here.mapKey(id))});
+        }
         return out;
     }
 
+    Where where(const char* key) const { return at.key(key); }
+
 private:
-    QJsonObject obj;
-    Where at;
+    const JsonValue& obj;
+    const Where& at;
 };
 
 // --- Records -------------------------------------------------------------------------------
 
-Bank::Map::TopicInfo topicInfo(const QJsonValue& value, const Where& where)
+Bank::Map::TopicInfo topicInfo(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
-    return {f.string(QStringLiteral("id")), f.string(QStringLiteral("name"))};
+    return {f.string("id"), f.string("name")};
 }
 
-Bank::Map::GroupInfo groupInfo(const QJsonValue& value, const Where& where)
+Bank::Map::GroupInfo groupInfo(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::Map::GroupInfo group;
-    group.id = f.string(QStringLiteral("id"));
-    group.name = f.string(QStringLiteral("name"));
-    group.topics = f.list<Bank::Map::TopicInfo>(QStringLiteral("topics"), topicInfo);
+    group.id = f.string("id");
+    group.name = f.string("name");
+    group.topics = f.list<Bank::Map::TopicInfo>("topics", topicInfo);
     return group;
 }
 
-Bank::CourseLesson courseLesson(const QJsonValue& value, const Where& where)
+Bank::CourseLesson courseLesson(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::CourseLesson lesson;
-    lesson.id = f.string(QStringLiteral("id"));
-    lesson.number = f.integer(QStringLiteral("number"));
-    lesson.mapNumber = f.maybeString(QStringLiteral("mapNumber"));
-    lesson.title = f.string(QStringLiteral("title"));
-    lesson.section = f.string(QStringLiteral("section"));
-    lesson.sectionNumber = f.integer(QStringLiteral("sectionNumber"));
-    lesson.sectionLabel = f.string(QStringLiteral("sectionLabel"));
+    lesson.id = f.string("id");
+    lesson.number = f.integer("number");
+    lesson.mapNumber = f.maybeString("mapNumber");
+    lesson.title = f.string("title");
+    lesson.section = f.string("section");
+    lesson.sectionNumber = f.integer("sectionNumber");
+    lesson.sectionLabel = f.string("sectionLabel");
     return lesson;
 }
 
-Question::Info info(const QJsonValue& value, const Where& where)
+Question::Info info(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Question::Info info;
-    info.lesson = f.integer(QStringLiteral("lesson"));
-    info.lessonId = f.maybeString(QStringLiteral("lessonId"));
-    info.lessonTitle = f.string(QStringLiteral("lessonTitle"));
-    info.mapNumber = f.maybeString(QStringLiteral("mapNumber"));
-    info.title = f.string(QStringLiteral("title"));
-    info.prompt = f.string(QStringLiteral("prompt"));
-    info.isolation = f.maybeString(QStringLiteral("isolation"));
-    info.swift = f.maybeString(QStringLiteral("swift"));
-    info.topic = f.maybeString(QStringLiteral("topic"));
-    info.difficulty = f.maybeString(QStringLiteral("difficulty"));
-    info.file = f.maybeString(QStringLiteral("file"));
-    info.xcodeHead = f.maybeString(QStringLiteral("xcodeHead"));
-    info.xcodeTests = f.maybeString(QStringLiteral("xcodeTests"));
+    info.lesson = f.integer("lesson");
+    info.lessonId = f.maybeString("lessonId");
+    info.lessonTitle = f.string("lessonTitle");
+    info.mapNumber = f.maybeString("mapNumber");
+    info.title = f.string("title");
+    info.prompt = f.string("prompt");
+    info.isolation = f.maybeString("isolation");
+    info.swift = f.maybeString("swift");
+    info.topic = f.maybeString("topic");
+    info.difficulty = f.maybeString("difficulty");
+    info.file = f.maybeString("file");
+    info.xcodeHead = f.maybeString("xcodeHead");
+    info.xcodeTests = f.maybeString("xcodeTests");
     return info;
 }
 
-Question::Record record(const QJsonValue& value, const Where& where)
+Question::Record record(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Question::Record record;
-    record.id = f.string(QStringLiteral("id"));
-    record.info = info(f.required(QStringLiteral("info")), f.where(QStringLiteral("info")));
-    record.starter = f.string(QStringLiteral("starter"));
-    record.answer = f.string(QStringLiteral("answer"));
-    record.checks = f.maybeString(QStringLiteral("checks"));
+    record.id = f.string("id");
+    record.info = info(f.required("info"), f.where("info"));
+    record.starter = f.string("starter");
+    record.answer = f.string("answer");
+    record.checks = f.maybeString("checks");
     return record;
 }
 
-Bank::LeetCode leetcodeProblem(const QJsonValue& value, const Where& where)
+Bank::LeetCode leetcodeProblem(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::LeetCode problem;
-    problem.number = f.integer(QStringLiteral("number"));
-    problem.title = f.string(QStringLiteral("title"));
-    problem.level = f.string(QStringLiteral("level"));
-    problem.question = f.maybeString(QStringLiteral("question"));
-    problem.topics = f.maybeStrings(QStringLiteral("topics"));
+    problem.number = f.integer("number");
+    problem.title = f.string("title");
+    problem.level = f.string("level");
+    problem.question = f.maybeString("question");
+    problem.topics = f.maybeStrings("topics");
     return problem;
 }
 
-Bank::LeetCodeSection leetcodeSection(const QJsonValue& value, const Where& where)
+Bank::LeetCodeSection leetcodeSection(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::LeetCodeSection section;
-    section.section = f.string(QStringLiteral("section"));
-    section.problems = f.list<Bank::LeetCode>(QStringLiteral("problems"), leetcodeProblem);
+    section.section = f.string("section");
+    section.problems = f.list<Bank::LeetCode>("problems", leetcodeProblem);
     return section;
 }
 
-Bank::LeetCodeTag leetcodeTag(const QJsonValue& value, const Where& where)
+Bank::LeetCodeTag leetcodeTag(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
-    return {f.integer(QStringLiteral("number")), f.string(QStringLiteral("level"))};
+    return {f.integer("number"), f.string("level")};
 }
 
-Bank::Track::Lesson trackLesson(const QJsonValue& value, const Where& where)
+Bank::Track::Lesson trackLesson(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::Track::Lesson lesson;
-    lesson.id = f.string(QStringLiteral("id"));
-    lesson.kind = f.string(QStringLiteral("kind"));
-    lesson.number = f.maybeString(QStringLiteral("number"));
-    lesson.name = f.string(QStringLiteral("name"));
-    lesson.why = f.string(QStringLiteral("why"));
-    lesson.standsOn = f.strings(QStringLiteral("standsOn"));
-    lesson.steps = f.strings(QStringLiteral("steps"));
+    lesson.id = f.string("id");
+    lesson.kind = f.string("kind");
+    lesson.number = f.maybeString("number");
+    lesson.name = f.string("name");
+    lesson.why = f.string("why");
+    lesson.standsOn = f.strings("standsOn");
+    lesson.steps = f.strings("steps");
     return lesson;
 }
 
-qint64 integerValue(const QJsonValue& value, const Where& where) { return integer(value, where); }
+qint64 integerValue(const JsonValue& value, const Where& where) { return integer(value, where); }
 
-Bank::Track track(const QJsonValue& value, const Where& where)
+Bank::Track track(const JsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::Track track;
-    track.number = f.integer(QStringLiteral("number"));
-    track.question = f.string(QStringLiteral("question"));
-    track.title = f.string(QStringLiteral("title"));
-    track.says = f.string(QStringLiteral("says"));
-    track.lessons = f.list<Bank::Track::Lesson>(QStringLiteral("lessons"), trackLesson);
-    if (f.has(QStringLiteral("nested"))) {
+    track.number = f.integer("number");
+    track.question = f.string("question");
+    track.title = f.string("title");
+    track.says = f.string("says");
+    track.lessons = f.list<Bank::Track::Lesson>("lessons", trackLesson);
+    if (f.has("nested")) {
         QHash<QString, qint64> nested;
-        for (const auto& [id, number] : f.map<qint64>(QStringLiteral("nested"), integerValue))
+        for (const auto& [id, number] : f.map<qint64>("nested", integerValue))
             nested.insert(id, number);
         track.nested = nested;
     }
     return track;
 }
 
-Bank::Site site(const QJsonValue& value)
+Bank::Site site(const JsonValue& value)
 {
-    const Fields f(value, Where());
+    const Where top;
+    const Fields f(value, top);
     Bank::Site site;
-    site.groups = f.list<Bank::Map::GroupInfo>(QStringLiteral("groups"), groupInfo);
-    site.course = f.maybeList<Bank::CourseLesson>(QStringLiteral("course"), courseLesson);
-    site.questions = f.list<Question::Record>(QStringLiteral("questions"), record);
-    site.leetcode = f.maybeList<Bank::LeetCodeSection>(QStringLiteral("leetcode"), leetcodeSection);
-    site.tracks = f.maybeList<Bank::Track>(QStringLiteral("tracks"), track);
-    for (const auto& [id, tag] : f.map<Bank::LeetCodeTag>(QStringLiteral("leetcodeOf"), leetcodeTag))
+    site.groups = f.list<Bank::Map::GroupInfo>("groups", groupInfo);
+    site.course = f.maybeList<Bank::CourseLesson>("course", courseLesson);
+    site.questions = f.list<Question::Record>("questions", record);
+    site.leetcode = f.maybeList<Bank::LeetCodeSection>("leetcode", leetcodeSection);
+    site.tracks = f.maybeList<Bank::Track>("tracks", track);
+    for (const auto& [id, tag] : f.map<Bank::LeetCodeTag>("leetcodeOf", leetcodeTag))
         site.leetcodeOf.insert(id, tag);
     return site;
 }
@@ -335,18 +348,16 @@ Bank::Site site(const QJsonValue& value)
 
 std::optional<Bank> Bank::decode(const QByteArray& data, QString* error)
 {
-    QJsonParseError parse;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parse);
-    if (parse.error != QJsonParseError::NoError) {
+    JsonError bad;
+    const std::optional<JsonValue> document = parseJson(data, &bad);
+    if (!document) {
         if (error)
-            *error = QStringLiteral("not JSON: ") + parse.errorString() + QStringLiteral(" at byte ")
-                + QString::number(parse.offset);
+            *error = QStringLiteral("not JSON: ") + bad.message + QStringLiteral(" at byte ") + QString::number(bad.offset);
         return std::nullopt;
     }
-    const QJsonValue top = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
     Site read;
     try {
-        read = site(top);
+        read = site(*document);
     } catch (const Fault& fault) {
         if (error)
             *error = fault.message;

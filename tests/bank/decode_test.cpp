@@ -106,10 +106,10 @@ TEST(Decode, TextThatIsNotJsonGivesTheParserMessageAndPlace)
         QByteArray text;
         QString error;
     } cases[] = {
-        {"", "not JSON: illegal value at byte 0"},
-        {R"({"groups": [1,})", "not JSON: object is missing after a comma at byte 15"},
-        {"{\"groups\":[],\"questions\":[\"\xff\"]}", "not JSON: invalid UTF8 string at byte 27"},
-        {QByteArray(5000, '['), "not JSON: too deeply nested document at byte 1025"},
+        {"", "not JSON: unexpected end of the text at byte 0"},
+        {R"({"groups": [1,})", "not JSON: expected a value at byte 14"},
+        {"{\"groups\":[],\"questions\":[\"\xff\"]}", "not JSON: invalid UTF-8 at byte 27"},
+        {QByteArray(5000, '['), "not JSON: too deeply nested at byte 512"},
     };
     for (const auto& c : cases) {
         QString error;
