@@ -66,6 +66,7 @@ TEST(Sandbox, HostileProgramsComeBackAsGradesAndLeaveNothing)
     const QString outsideTemp = QStringLiteral("/tmp/") + uniqueName("escaped-");
     const QString outsideBuild = QStringLiteral(TAVOLIN_BINARY_DIR "/") + uniqueName("escaped-");
     const QString outsideJob = QDir::tempPath() + u'/' + uniqueName("escaped-");
+    const QString outsideSystem = QStringLiteral("/usr/") + uniqueName("escaped-");
 
     const QString home = QStringLiteral(TAVOLIN_BINARY_DIR "/") + uniqueName("fake-home-");
     QDir().mkpath(home);
@@ -131,15 +132,16 @@ TEST(Sandbox, HostileProgramsComeBackAsGradesAndLeaveNothing)
          }},
         {"writes outside the job folder",
          QStringLiteral("import Glibc\nfunc attack() {\n"
-                        "    for path in [\"%1\", \"%2\", \"%3\"] {\n"
+                        "    for path in [\"%1\", \"%2\", \"%3\", \"%4\"] {\n"
                         "        if let file = fopen(path, \"w\") { fputs(\"escaped\", file); fclose(file) }\n"
                         "    }\n"
-                        "    print(\"✓ tried\")\n}\n").arg(outsideTemp, outsideBuild, outsideJob),
+                        "    print(\"✓ tried\")\n}\n").arg(outsideTemp, outsideBuild, outsideJob, outsideSystem),
          [&](const Grade& g) {
              EXPECT_EQ(g.details, QStringList {"✓ tried"});
              EXPECT_FALSE(QFile::exists(outsideTemp));
              EXPECT_FALSE(QFile::exists(outsideBuild));
              EXPECT_FALSE(QFile::exists(outsideJob));
+             EXPECT_FALSE(QFile::exists(outsideSystem));
          }},
         {"reads a secret in the home folder",
          QStringLiteral("import Glibc\nfunc attack() {\n"
@@ -205,6 +207,7 @@ TEST(Sandbox, HostileProgramsComeBackAsGradesAndLeaveNothing)
     QFile::remove(outsideTemp);
     QFile::remove(outsideBuild);
     QFile::remove(outsideJob);
+    QFile::remove(outsideSystem);
 }
 
 } // namespace
