@@ -344,6 +344,44 @@ Bank::Site site(const JsonValue& value)
     return site;
 }
 
+// Makes equal texts share one copy. The short fields that questions repeat (their lesson,
+// topic, level, file) then take little memory, and the bank's lookups by them stay in cache.
+class Shared {
+public:
+    void share(QString& text)
+    {
+        const auto found = seen.constFind(text);
+        if (found == seen.constEnd())
+            seen.insert(text);
+        else
+            text = *found;
+    }
+    void share(std::optional<QString>& text)
+    {
+        if (text)
+            share(*text);
+    }
+
+private:
+    QSet<QString> seen;
+};
+
+void shareRepeatedTexts(QList<Question::Record>& records)
+{
+    Shared shared;
+    for (Question::Record& record : records) {
+        Question::Info& info = record.info;
+        shared.share(info.lessonId);
+        shared.share(info.lessonTitle);
+        shared.share(info.mapNumber);
+        shared.share(info.topic);
+        shared.share(info.difficulty);
+        shared.share(info.file);
+        shared.share(info.isolation);
+        shared.share(info.swift);
+    }
+}
+
 } // namespace
 
 std::optional<Bank> Bank::decode(const QByteArray& data, QString* error)
@@ -363,6 +401,7 @@ std::optional<Bank> Bank::decode(const QByteArray& data, QString* error)
             *error = fault.message;
         return std::nullopt;
     }
+    shareRepeatedTexts(read.questions);
     QList<Question> all;
     all.reserve(read.questions.size());
     for (const Question::Record& record : std::as_const(read.questions))
