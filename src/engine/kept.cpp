@@ -21,9 +21,12 @@ QJsonArray toArray(const QSet<QString>& set)
 
 QJsonObject toObject(const QHash<QString, qint64>& map)
 {
+    // In key order, so each insert lands at the end instead of shifting what is there.
+    QStringList keys = map.keys();
+    std::sort(keys.begin(), keys.end());
     QJsonObject object;
-    for (auto it = map.begin(); it != map.end(); ++it)
-        object.insert(it.key(), it.value());
+    for (const QString& key : keys)
+        object.insert(key, map.value(key));
     return object;
 }
 
