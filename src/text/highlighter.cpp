@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <array>
 #include <vector>
 
 namespace {
@@ -201,13 +202,45 @@ bool splitsCharacter(const QString& text, qsizetype boundary)
         && text[boundary].isLowSurrogate();
 }
 
-QTextCharFormat stretchFormat(Kind kind, const QFont& bold)
+// The formats of one styling: the base over the whole text and one per kind of stretch.
+struct Look
 {
-    QTextCharFormat format;
-    format.setForeground(Highlighter::color(kind));
-    if (kind == Kind::keyword)
-        format.setFont(bold);
-    return format;
+    QFont font;
+    qreal baselineOffset = 0;
+    QTextCharFormat base;
+    std::array<QTextCharFormat, 7> kinds;
+};
+
+Look makeLook(const QFont& font, const QFont& bold, qreal baselineOffset)
+{
+    Look look{font, baselineOffset, {}, {}};
+    look.base.setFont(font);
+    look.base.setForeground(Highlighter::plain());
+    if (baselineOffset != 0)
+        look.base.setBaselineOffset(baselineOffset);
+    for (size_t kind = 0; kind < look.kinds.size(); ++kind) {
+        look.kinds[kind].setForeground(Highlighter::color(Kind(kind)));
+        if (Kind(kind) == Kind::keyword)
+            look.kinds[kind].setFont(bold);
+    }
+    return look;
+}
+
+// The editor repaints with the same look on every keystroke. Reusing its formats lets a block
+// whose styling did not change compare equal by identity instead of property by property.
+const Look& paintLook(const QFont& font, qreal baselineOffset)
+{
+    thread_local Look last;
+    if (last.base.isValid() && last.font == font && last.baselineOffset == baselineOffset)
+        return last;
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font.pointSizeF() > 0)
+        bold.setPointSizeF(font.pointSizeF());
+    else
+        bold.setPixelSize(font.pixelSize());
+    bold.setWeight(QFont::Bold);
+    last = makeLook(font, bold, baselineOffset);
+    return last;
 }
 
 // The scan of a document's text, with positions equal to document positions.
@@ -272,16 +305,12 @@ QFont Highlighter::codeFont(qreal size, QFont::Weight weight)
 
 QList<QTextLayout::FormatRange> Highlighter::attributed(const QString& code, qreal size)
 {
-    QTextCharFormat base;
-    base.setFont(codeFont(size, QFont::Medium));
-    base.setForeground(plain());
-    QList<QTextLayout::FormatRange> ranges{{0, int(code.size()), base}};
-
-    const QFont bold = codeFont(size, QFont::Bold);
+    const Look look = makeLook(codeFont(size, QFont::Medium), codeFont(size, QFont::Bold), 0);
+    QList<QTextLayout::FormatRange> ranges{{0, int(code.size()), look.base}};
     for (const Span& span : scan(code)) {
         if (splitsCharacter(code, span.location) || splitsCharacter(code, span.location + span.length))
             continue;
-        ranges.append({int(span.location), int(span.length), stretchFormat(span.kind, bold)});
+        ranges.append({int(span.location), int(span.length), look.kinds[size_t(span.kind)]});
     }
     return ranges;
 }
@@ -305,25 +334,14 @@ void Highlighter::attributed(QTextDocument* document, const QString& code, qreal
 void Highlighter::paint(QTextDocument* storage, const QFont& font,
                         const std::optional<QTextBlockFormat>& paragraph, qreal baseline)
 {
-    QFont bold = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (font.pointSizeF() > 0)
-        bold.setPointSizeF(font.pointSizeF());
-    else
-        bold.setPixelSize(font.pixelSize());
-    bold.setWeight(QFont::Bold);
-
-    QTextCharFormat base;
-    base.setFont(font);
-    base.setForeground(plain());
+    qreal baselineOffset = 0;
     if (paragraph) {
         // Qt raises text by a percentage of the font's height.
         const qreal height = QFontMetricsF(font).height();
         if (height > 0)
-            base.setBaselineOffset(baseline / height * 100);
+            baselineOffset = baseline / height * 100;
     }
-    QTextCharFormat formats[7];
-    for (int kind = 0; kind < 7; ++kind)
-        formats[kind] = stretchFormat(Kind(kind), bold);
+    const Look& look = paintLook(font, baselineOffset);
 
     if (paragraph) {
         bool differs = false;
@@ -351,11 +369,11 @@ void Highlighter::paint(QTextDocument* storage, const QFont& font,
         const qsizetype to = from + block.length() - 1;
         while (first < spans.size() && spans[first].location + spans[first].length <= from)
             ++first;
-        QList<QTextLayout::FormatRange> ranges{{0, int(to - from), base}};
+        QList<QTextLayout::FormatRange> ranges{{0, int(to - from), look.base}};
         for (qsizetype i = first; i < spans.size() && spans[i].location < to; ++i) {
             const qsizetype start = std::max(spans[i].location, from);
             const qsizetype end = std::min(spans[i].location + spans[i].length, to);
-            ranges.append({int(start - from), int(end - start), formats[int(spans[i].kind)]});
+            ranges.append({int(start - from), int(end - start), look.kinds[size_t(spans[i].kind)]});
         }
         QTextLayout* layout = block.layout();
         if (layout->formats() == ranges) {
