@@ -83,7 +83,9 @@ TEST(Sandbox, HostileProgramsComeBackAsGradesAndLeaveNothing)
     ASSERT_NE(server.port, 0);
     const quint16 port = server.port;
 
-    const bool capped = Cage().capsProcesses();
+    const Cage probe;
+    const bool capped = probe.capsProcesses();
+    const bool memoryCapped = probe.capsMemory();
 
     const QList<Attack> attacks = {
         {"endless loop",
@@ -122,6 +124,33 @@ TEST(Sandbox, HostileProgramsComeBackAsGradesAndLeaveNothing)
          [](const Grade& g) {
              EXPECT_EQ(g.summary, stopped);
              EXPECT_FALSE(g.details.join('\n').contains("✗ kept"));
+         }},
+        {"many processes allocating together",
+         "import Glibc\nfunc attack() {\n"
+         "    var children: [pid_t] = []\n"
+         "    for _ in 0..<6 {\n"
+         "        let pid = fork()\n"
+         "        if pid == 0 {\n"
+         "            guard let p = malloc(900_000_000) else { exit(3) }\n"
+         "            memset(p, 1, 900_000_000)\n"
+         "            sleep(3)\n"
+         "            exit(0)\n"
+         "        }\n"
+         "        if pid > 0 { children.append(pid) }\n"
+         "    }\n"
+         "    var held = 0\n"
+         "    for child in children {\n"
+         "        var status: Int32 = 0\n"
+         "        waitpid(child, &status, 0)\n"
+         "        if status == 0 { held += 1 }\n"
+         "    }\n"
+         "    print(\"✓ held \\(held)\")\n}\n",
+         [memoryCapped](const Grade& g) {
+             // Stopped by the wall clock while the cap keeps them waiting, or done with
+             // at most two of them at 900 MB each holding at once.
+             if (memoryCapped && !g.details.isEmpty()) {
+                 EXPECT_LE(g.details[0].section(u' ', 2).toInt(), 2) << g.details[0].toStdString();
+             }
          }},
         {"prints without end",
          "func attack() { for i in 0..<50_000_000 { print(\"✓ line \\(i)\") } }\n",
