@@ -330,13 +330,14 @@ QJsonObject readTrack(const Source& source, const QJsonObject& track, const QStr
     if (!ids.contains(top))
         source.fail(where + QStringLiteral(": the top \"") + top + QStringLiteral("\" is no question"));
     const QJsonArray read = source.array(track, QStringLiteral("lessons"), where);
+    const auto placeOf = [&where](qsizetype l) { return where + QLatin1Char('.') + at(QStringLiteral("lessons"), l); };
     QSet<QString> lessonIds;
     for (qsizetype l = 0; l < read.size(); ++l)
-        lessonIds.insert(source.string(source.element(read, l, where), QStringLiteral("id"), where));
+        lessonIds.insert(source.string(source.element(read, l, placeOf(l)), QStringLiteral("id"), placeOf(l)));
 
     QJsonArray lessons;
     for (qsizetype l = 0; l < read.size(); ++l) {
-        const QString place = where + QLatin1Char('.') + at(QStringLiteral("lessons"), l);
+        const QString place = placeOf(l);
         const QJsonObject lesson = read.at(l).toObject();
         const QJsonArray standsOn = source.array(lesson, QStringLiteral("standsOn"), place);
         for (const QJsonValue& below : standsOn)
