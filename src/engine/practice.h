@@ -5,11 +5,13 @@
 #include "kept.h"
 #include "refresh.h"
 #include "round.h"
+#include "site.h"
 #include "scoring.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QString>
@@ -247,7 +249,28 @@ private:
     std::optional<QString> script_;
 
     // Questions refresh
-    // (the refresh code adds its private fields in this block)
+public:
+    using Answer = SiteAnswer;
+    // How far the refresh window's progress line is drawn at a moment, from 0 to 1.
+    double refreshLine(const QDateTime& at) const;
+    // The download counter under the line, such as "0.4 of 1.2 MB"; none without a size.
+    std::optional<QString> refreshBytes() const;
+    // The sentence after a successful refresh: what was added and removed.
+    static QString outcome(const Bank& old, const Bank& fresh, const std::optional<QString>& gone);
+    void finish(const QString& message);
+    void fail(const QString& message);
+    // The limits of each request to the site (tests use a short time limit).
+    void setSiteLimits(SiteRequest::Limits limits);
+
+private:
+    void stopFetch();
+    QNetworkAccessManager& network();
+
+    QNetworkAccessManager* network_ = nullptr;
+    QPointer<SiteRequest> fetch_;
+    std::optional<QUuid> asking_;
+    QPointer<SiteRequest> refreshRequest_; // the request on request, read for progress
+    SiteRequest::Limits siteLimits_;
 };
 
 template <typename T>

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <ostream>
 
 // Small questions files for the refresh tests.
 struct FileQuestion {
@@ -49,4 +50,10 @@ inline QList<FileQuestion> numbered(int first, int last)
     for (int n = first; n <= last; ++n)
         list.append({QStringLiteral("q%1").arg(n), QStringLiteral("Question %1").arg(n)});
     return list;
+}
+
+// Lets GoogleTest print texts in its messages.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
 }
