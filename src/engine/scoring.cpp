@@ -220,8 +220,14 @@ Share Practice::shareTopic(const QString& id) const
 
 Share Practice::shareGroup(const QString& id) const
 {
-    const Bank::Group* group = bank_.group(id);
-    return group ? share(group->questions()) : Share{};
+    Share total;
+    if (const Bank::Group* group = bank_.group(id)) {
+        for (const Bank::Topic& topic : group->topics) {
+            const Share part = share(topic.questions);
+            total = Share{total.right + part.right, total.count + part.count};
+        }
+    }
+    return total;
 }
 
 Share Practice::shareLesson(const QString& key) const
@@ -232,8 +238,14 @@ Share Practice::shareLesson(const QString& key) const
 
 Share Practice::shareSection(const QString& id) const
 {
-    const Bank::Section* section = bank_.section(id);
-    return section ? share(section->questions()) : Share{};
+    Share total;
+    if (const Bank::Section* section = bank_.section(id)) {
+        for (const Bank::Lesson& lesson : section->lessons) {
+            const Share part = share(lesson.questions);
+            total = Share{total.right + part.right, total.count + part.count};
+        }
+    }
+    return total;
 }
 
 Share Practice::overall() const
