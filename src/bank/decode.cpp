@@ -6,7 +6,6 @@
 #include "json.h"
 
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -353,6 +354,11 @@ std::optional<JsonValue> parseJson(const QByteArray& text, JsonError* error)
     } catch (const Failure& failure) {
         if (error)
             *error = {failure.message, failure.offset};
+        return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        // A text of millions of tiny values can outgrow memory; refuse it rather than crash.
+        if (error)
+            *error = {QStringLiteral("too large to read"), 0};
         return std::nullopt;
     }
 }

@@ -39,6 +39,8 @@ struct Refusal {
     QString error;
 };
 
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
 class Refused : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Refused, NamesWhatIsWrongAndWhere)
