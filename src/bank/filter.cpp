@@ -3,8 +3,6 @@
 
 #include "filter.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -187,10 +185,22 @@ QString fold(const QString& text)
     return withoutMarks(withoutMarks(text).toCaseFolded());
 }
 
+// Every white space counts, not only ASCII's: a pasted no-break space splits words too.
 QStringList Bank::LeetCode::words(const QString& text)
 {
-    static const QRegularExpression apart(QStringLiteral("[\\s,]+"));
-    return fold(text).split(apart, Qt::SkipEmptyParts);
+    QStringList words;
+    QString word;
+    for (QChar c : fold(text)) {
+        if (!c.isSpace() && c != QLatin1Char(',')) {
+            word.append(c);
+        } else if (!word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
 }
 
 bool Bank::LeetCode::has(const QString& term, const QString& sectionName) const

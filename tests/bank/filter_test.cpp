@@ -43,6 +43,7 @@ TEST(Filter, SplitsWordsAtWhiteSpaceAndCommas)
     } cases[] = {
         {"  Binary,  SEARCH ,,", {"binary", "search"}},
         {"a\tb\nc", {"a", "b", "c"}},
+        {QString::fromUtf8("no\u00a0break\u2003em"), {"no", "break", "em"}},
         {" , ,, ", {}},
         {"", {}},
     };
