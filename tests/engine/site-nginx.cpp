@@ -1,11 +1,15 @@
 #include "engine/site.h"
 #include "refresh-files.h"
+#include "site-tls.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -17,15 +21,23 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Debian's nginx serving one folder on a free loopback port, with every path it writes
-// (pid, logs, temporary files) in its own temporary folder. Stopped when destroyed.
+// Debian's nginx serving one folder on a free loopback port, over HTTPS with the loopback
+// certificate when asked, with every path it writes (pid, logs, temporary files) in its
+// own temporary folder. Stopped when destroyed.
 class Nginx {
 public:
-    Nginx()
+    explicit Nginx(bool secure = false)
+        : secure(secure)
     {
         QDir(dir.path()).mkpath("www/assets/practice");
         QDir(dir.path()).mkpath("temp");
         port = freePort();
+        put("cert.pem", loopbackCertificate);
+        put("key.pem", loopbackKey);
+        const QString listen = secure
+            ? QStringLiteral("listen 127.0.0.1:%1 ssl; ssl_certificate %2/cert.pem; ssl_certificate_key %2/key.pem;")
+                  .arg(port).arg(dir.path())
+            : QStringLiteral("listen 127.0.0.1:%1;").arg(port);
         QFile config(dir.filePath("nginx.conf"));
         config.open(QIODevice::WriteOnly);
         const QString temp = dir.filePath("temp");
@@ -42,8 +54,8 @@ public:
             "  fastcgi_temp_path %2/fastcgi;\n"
             "  uwsgi_temp_path %2/uwsgi;\n"
             "  scgi_temp_path %2/scgi;\n"
-            "  server { listen 127.0.0.1:%3; root %1/www; }\n"
-            "}\n").arg(dir.path(), temp).arg(port).toUtf8());
+            "  server { %3 root %1/www; }\n"
+            "}\n").arg(dir.path(), temp, listen).toUtf8());
         config.close();
         process.start(QStringLiteral("/usr/sbin/nginx"),
                       {"-p", dir.path(), "-c", dir.filePath("nginx.conf"), "-e", dir.filePath("error.log")});
@@ -76,14 +88,12 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    void serve(const QByteArray& questions)
-    {
-        QFile file(dir.filePath("www/assets/practice/mac.json"));
-        file.open(QIODevice::WriteOnly);
-        file.write(questions);
-    }
+    void serve(const QByteArray& questions) { put("www/assets/practice/mac.json", questions); }
 
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)); }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("%1://127.0.0.1:%2/").arg(secure ? "https" : "http").arg(port));
+    }
 
 private:
     static quint16 freePort()
@@ -93,6 +103,14 @@ private:
         return probe.serverPort();
     }
 
+    void put(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+    }
+
+    bool secure = false;
     QTemporaryDir dir;
     QProcess process;
     quint16 port = 0;
@@ -144,6 +162,32 @@ TEST(SiteWithNginx, KeepsTheTagThenHearsSameThenTakesTheChangedFile)
     EXPECT_EQ(answer->fresh()->bank.questions.size(), 5);
     ASSERT_TRUE(answer->fresh()->etag);
     EXPECT_NE(answer->fresh()->etag, tag);
+}
+
+TEST(SiteWithNginx, AsksOverHttpsThroughQtsTlsBackend)
+{
+    ASSERT_TRUE(QSslSocket::supportsSsl()) << "Qt's OpenSSL backend needs libssl3";
+    Nginx nginx(true);
+    nginx.serve(questionsFile(numbered(1, 3)));
+    ASSERT_TRUE(nginx.ready()) << nginx.log().toStdString();
+    QNetworkAccessManager network;
+
+    // Not trusted yet: the handshake fails and says so.
+    auto answer = awaitAnswer(ask(network, nginx.url(), {}));
+    ASSERT_TRUE(answer && answer->failed());
+    EXPECT_FALSE(answer->failed()->reason.isEmpty());
+
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration before = trusting;
+    trusting.addCaCertificates(QSslCertificate::fromData(loopbackCertificate));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    QNetworkAccessManager trustingNetwork; // a fresh manager holds no connection made before
+    answer = awaitAnswer(ask(trustingNetwork, nginx.url(), {}));
+    QSslConfiguration::setDefaultConfiguration(before);
+
+    ASSERT_TRUE(answer && answer->fresh()) << (answer && answer->failed() ? answer->failed()->reason.toStdString() : "");
+    EXPECT_EQ(answer->fresh()->bank.questions.size(), 3);
+    EXPECT_TRUE(answer->fresh()->etag);
 }
 
 } // namespace
