@@ -134,7 +134,11 @@ void SiteRequest::done()
         return;
     read();
     const QNetworkReply::NetworkError error = reply->error();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Qt gives even a local file a status of 200; only an HTTP exchange has one.
+    const QString scheme = reply->url().scheme();
+    const QVariant status = scheme == u"http" || scheme == u"https"
+        ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)
+        : QVariant();
     if (reply->hasRawHeader("ETag"))
         etag = QString::fromUtf8(reply->rawHeader("ETag"));
     const QString description = reply->errorString();

@@ -2,6 +2,7 @@
 #include "http-server.h"
 #include "refresh-files.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -28,6 +29,13 @@ std::optional<SiteAnswer> awaitAnswer(SiteRequest* request, std::chrono::millise
     QTimer::singleShot(patience, &loop, &QEventLoop::quit);
     loop.exec();
     return got;
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 void spin(std::chrono::milliseconds time)
@@ -166,6 +174,17 @@ TEST(SiteRequestFaults, ARefusedConnectionFailsWithTheSystemsDescription)
     EXPECT_EQ(answer->failed()->reason, "Connection refused.");
 }
 
+TEST(SiteRequestFaults, AnAnswerThatIsNotHttpIsNoAnswer)
+{
+    QTemporaryDir site;
+    QDir(site.path()).mkpath("assets/practice");
+    write(site.filePath("assets/practice/mac.json"), threeQuestions);
+    QNetworkAccessManager network;
+    const auto answer = awaitAnswer(ask(network, QUrl::fromLocalFile(site.path() + "/"), {}));
+    ASSERT_TRUE(answer && answer->failed());
+    EXPECT_EQ(answer->failed()->reason, "The site sent no answer.");
+}
+
 TEST(SiteRequestProgress, CountsTheBytesOfASlowBodyAgainstItsLength)
 {
     HttpServer http;
@@ -229,13 +248,6 @@ QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 TEST(KeptCopy, ANewFileIsKeptWithItsTagAndATaglessOneKeepsTheOldTag)
