@@ -1,21 +1,27 @@
 #include "grading.h"
 
+#include "grader/grade.h"
+#include "grader/grader.h"
+
 Grading::~Grading() = default;
 
 namespace {
 
-// Stands in while no grader is built into this program.
-class Unavailable : public Grading {
+// The real thing: the learner's code built with the question's checks and run shut in.
+class Checks : public Grading {
 public:
-    Grade grade(const QString&, const Question&) override
+    Grade grade(const QString& code, const Question& question) override
     {
-        return Grade{false, QStringLiteral("Grading is not available in this build."), {}};
+        return gradeChecks(code, question, grader_);
     }
+
+private:
+    const Grader grader_; // made once, at start-up
 };
 
 } // namespace
 
 std::shared_ptr<Grading> defaultGrading()
 {
-    return std::make_shared<Unavailable>();
+    return std::make_shared<Checks>();
 }

@@ -14,5 +14,5 @@ public:
     virtual Grade grade(const QString& code, const Question& question) = 0;
 };
 
-// The grader the engine uses unless it is given another.
+// The grader the engine uses unless it is given another: it compiles and runs the code.
 std::shared_ptr<Grading> defaultGrading();

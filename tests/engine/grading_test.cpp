@@ -118,3 +118,29 @@ TEST_F(EngineTest, SettleFromAnotherThreadIsAppliedOnTheEnginesThread)
 }
 
 } // namespace
+
+namespace {
+
+// The engine's own grader, end to end: the Swift compiler and the sandbox.
+TEST_F(EngineTest, TheDefaultGraderCompilesAndRunsTheCode)
+{
+    struct Case {
+        bool answer;
+        Phase phase;
+        ScoreEvent event;
+    };
+    for (const Case& c : {Case{false, Phase::failed, ScoreEvent::missed}, Case{true, Phase::passed, ScoreEvent::late}}) {
+        if (!practice)
+            startFixture();
+        Practice& p = *practice;
+        Round* round = p.round();
+        ASSERT_EQ(round->question().id, QStringLiteral("sum-all"));
+        round->setCode(c.answer ? round->question().answer : round->question().starter);
+        p.submit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return round->phase() != Phase::running; }, 180000));
+        EXPECT_EQ(round->phase(), c.phase) << round->grade()->summary.toStdString();
+        EXPECT_EQ(round->event(), c.event);
+    }
+}
+
+} // namespace
