@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLabel;
+class QTextEdit;
 class Spring;
 
 // A four-pointed star with curved sides, filled or outlined, kept square inside its frame.
@@ -94,6 +95,32 @@ protected:
 
 private:
     QString text_;
+};
+
+// Read-only coloured code on the well, selectable, in a soft frame. When it `scrolls`, its lines
+// never wrap and a sideways scroller holds them; otherwise they wrap to the width offered.
+class CodeBlock : public QWidget
+{
+    Q_OBJECT
+public:
+    CodeBlock(const QString& code, qreal size, bool scrolls, QWidget* parent = nullptr);
+
+    // The code with its leading and trailing line breaks removed (spaces stay).
+    static QString trimmed(const QString& code);
+
+    QString code() const;
+    QTextEdit* text() const { return text_; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool scrolls_;
+    QTextEdit* text_;
 };
 
 // Program output: one selectable row per line, on the well, in a soft frame.

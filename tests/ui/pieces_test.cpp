@@ -1,7 +1,11 @@
 #include "paint.h"
+#include "text/highlighter.h"
 #include "ui/pieces.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -130,6 +134,56 @@ TEST_F(Pieces, HollowIsAtLeast74HighAndGrowsWithWrappedText)
     EXPECT_GT(dashes, 150);
     EXPECT_LT(dashes, 200);
     EXPECT_LE(paint::distance(paint::strongest(image, QRect(20, 20, 260, 34), Theme::editor()), Theme::ink3()), 30);
+}
+
+TEST_F(Pieces, CodeBlockTrimsLineBreaksButKeepsSpaces)
+{
+    const struct
+    {
+        QString code;
+        QString shown;
+    } cases[] = {
+        {"\n\nlet x = 1\n\n", "let x = 1"},
+        {"\r\n  indented\r\n", "  indented"},
+        {"  a\n\n  b  ", "  a\n\n  b  "},
+        {"\n\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString());
+        EXPECT_EQ(CodeBlock::trimmed(c.code), c.shown);
+        CodeBlock block(c.code, 13, true);
+        EXPECT_EQ(block.code(), c.shown);
+    }
+}
+
+TEST_F(Pieces, CodeBlockColoursReadOnlySelectableCodeOnTheWell)
+{
+    CodeBlock block("let total = 0", 13, false);
+    EXPECT_TRUE(block.text()->isReadOnly());
+    EXPECT_TRUE(block.text()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    block.resize(300, block.heightForWidth(300));
+    const QImage image = paint::shot(block);
+    EXPECT_EQ(image.pixelColor(5, 5), Theme::well());
+    EXPECT_LE(paint::distance(image.pixelColor(0, 5), paint::over(Theme::ruleSoft(), Theme::well())), 1);
+    const QColor keyword = Highlighter::color(Highlighter::Kind::keyword);
+    EXPECT_TRUE(paint::holds(image, QRect(14, 12, 40, image.height() - 24), keyword, 40));
+    EXPECT_FALSE(paint::holds(image, QRect(0, 0, 14, image.height()), keyword, 60)) << "14-point inset";
+}
+
+TEST_F(Pieces, CodeBlockWrapsOrScrollsSideways)
+{
+    const QString line = "let numbers = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18]";
+    CodeBlock wraps(line, 13, false);
+    CodeBlock scrolls(line, 13, true);
+    EXPECT_GT(wraps.heightForWidth(200), wraps.heightForWidth(2000)) << "wrapped onto more lines";
+    EXPECT_EQ(scrolls.heightForWidth(2000), wraps.heightForWidth(2000));
+    // One line either way when wide; a sideways scroller only when narrow and scrolling.
+    scrolls.resize(200, scrolls.heightForWidth(200));
+    scrolls.show();
+    QApplication::processEvents();
+    EXPECT_GT(scrolls.text()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(scrolls.heightForWidth(200), wraps.heightForWidth(200));
 }
 
 TEST_F(Pieces, ConsoleLineColoursItsMark)
