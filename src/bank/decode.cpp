@@ -322,7 +322,8 @@ Bank::Track track(const JsonValue& value, const Where& where)
     if (f.has("nested")) {
         QHash<QString, qint64> nested;
         for (const auto& [id, number] : f.map<qint64>("nested", integerValue))
-            nested.insert(id, number);
+            if (!nested.contains(id)) // a key written twice: the first wins, as everywhere
+                nested.insert(id, number);
         track.nested = nested;
     }
     return track;
@@ -339,7 +340,8 @@ Bank::Site site(const JsonValue& value)
     site.leetcode = f.maybeList<Bank::LeetCodeSection>("leetcode", leetcodeSection);
     site.tracks = f.maybeList<Bank::Track>("tracks", track);
     for (const auto& [id, tag] : f.map<Bank::LeetCodeTag>("leetcodeOf", leetcodeTag))
-        site.leetcodeOf.insert(id, tag);
+        if (!site.leetcodeOf.contains(id))
+            site.leetcodeOf.insert(id, tag);
     return site;
 }
 

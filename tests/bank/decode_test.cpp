@@ -144,6 +144,16 @@ TEST(Decode, AcceptsNullOptionalsUnknownKeysAndWholeNumbersWrittenAsFractions)
     EXPECT_TRUE(bank->lesson(QStringLiteral("lesson-9")));
 }
 
+TEST(Decode, AKeyWrittenTwiceReadsAsItsFirst)
+{
+    const auto bank = Bank::decode(withTop(R"("leetcodeOf":{"a":{"number":1,"level":"Easy"},"a":{"number":2,"level":"Medium"}})")
+                                       .replace(R"("title":"T")", R"("title":"T","title":"Second")")
+                                       .toUtf8());
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(bank->questions[0].title, "T");
+    EXPECT_EQ(bank->leetcodeOf.value(QStringLiteral("a")).number, 1);
+}
+
 TEST(Decode, ReadsIntegersToTheEdgesOf64Bits)
 {
     const struct {
