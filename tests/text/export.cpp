@@ -1,8 +1,10 @@
 #include "text/export.h"
 #include "print.h"
 
+#include "bank/bank.h"
 #include "bank/question.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,19 @@ TEST(Export, PutsTheHeadTheCodeInsideSolutionAndTheTests)
 TEST(Export, CodeAlreadyInsideSolutionIsNotWrappedAgain)
 {
     EXPECT_EQ(xcodeFile(one(), q("class Solution {\n    func one() -> Int {\n        1\n    }\n}\n")), q(oneFile));
+}
+
+// The self-check's small questions file, read by the real reader.
+TEST(Export, ExportsTheSmallFilesQuestionBothWays)
+{
+    QFile file(QStringLiteral(TAVOLIN_FIXTURES "/selfcheck-small.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<Bank> bank = Bank::decode(file.readAll());
+    ASSERT_TRUE(bank);
+    const Question* question = bank->question(q("best-01-one"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(xcodeFile(*question, q("func one() -> Int {\n    1\n}\n\n")), q(oneFile));
+    EXPECT_EQ(xcodeFile(*question, q("class Solution {\n    func one() -> Int {\n        1\n    }\n}\n")), q(oneFile));
 }
 
 TEST(Export, WithoutHeadOrTestsOnlyTheClass)
