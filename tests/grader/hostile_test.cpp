@@ -126,30 +126,44 @@ TEST(Sandbox, HostileProgramsComeBackAsGradesAndLeaveNothing)
              EXPECT_FALSE(g.details.join('\n').contains("✗ kept"));
          }},
         {"many processes allocating together",
-         "import Glibc\nfunc attack() {\n"
+         // Each child takes 600 MB, says so through the pipe and holds it; the parent counts
+         // the children that took theirs and still live, once each has done so or died.
+         "import Glibc\n"
+         "func attack() {\n"
+         "    var ends: [Int32] = [0, 0]\n"
+         "    pipe(&ends)\n"
+         "    fcntl(ends[0], F_SETFL, O_NONBLOCK)\n"
          "    var children: [pid_t] = []\n"
-         "    for _ in 0..<6 {\n"
+         "    for i in 0..<6 {\n"
          "        let pid = fork()\n"
          "        if pid == 0 {\n"
-         "            guard let p = malloc(900_000_000) else { exit(3) }\n"
-         "            memset(p, 1, 900_000_000)\n"
-         "            sleep(3)\n"
+         "            guard let p = malloc(600_000_000) else { exit(3) }\n"
+         "            memset(p, 1, 600_000_000)\n"
+         "            var mark = UInt8(i)\n"
+         "            write(ends[1], &mark, 1)\n"
+         "            sleep(60)\n"
          "            exit(0)\n"
          "        }\n"
-         "        if pid > 0 { children.append(pid) }\n"
+         "        children.append(pid)\n"
          "    }\n"
-         "    var held = 0\n"
-         "    for child in children {\n"
-         "        var status: Int32 = 0\n"
-         "        waitpid(child, &status, 0)\n"
-         "        if status == 0 { held += 1 }\n"
+         "    var done = Set<Int>(), gone = Set<Int>()\n"
+         "    var mark: UInt8 = 0\n"
+         "    for _ in 0..<90 {\n"
+         "        usleep(100_000)\n"
+         "        while read(ends[0], &mark, 1) == 1 { done.insert(Int(mark)) }\n"
+         "        for (i, child) in children.enumerated() where !gone.contains(i) {\n"
+         "            var status: Int32 = 0\n"
+         "            if waitpid(child, &status, WNOHANG) == child { gone.insert(i) }\n"
+         "        }\n"
+         "        if done.union(gone).count == children.count { break }\n"
          "    }\n"
-         "    print(\"✓ held \\(held)\")\n}\n",
+         "    print(\"✓ held \\(done.subtracting(gone).count)\")\n"
+         "}\n",
          [memoryCapped](const Grade& g) {
-             // Stopped by the wall clock while the cap keeps them waiting, or done with
-             // at most two of them at 900 MB each holding at once.
-             if (memoryCapped && !g.details.isEmpty()) {
-                 EXPECT_LE(g.details[0].section(u' ', 2).toInt(), 2) << g.details[0].toStdString();
+             ASSERT_EQ(g.details.size(), 1);
+             if (memoryCapped) {
+                 // 2 GiB in all: at most three of them at once.
+                 EXPECT_LE(g.details[0].section(u' ', 2).toInt(), 3) << g.details[0].toStdString();
              }
          }},
         {"prints without end",
