@@ -20,8 +20,9 @@ struct Failure {
 
 class Parser {
 public:
-    explicit Parser(const QByteArray& text)
-        : at(text.constData())
+    Parser(const QByteArray& text, qsizetype mostValues)
+        : left(mostValues)
+        , at(text.constData())
         , begin(text.constData())
         , end(text.constData() + text.size())
     {
@@ -38,6 +39,7 @@ public:
     }
 
 private:
+    qsizetype left; // values still allowed
     const char* at;
     const char* begin;
     const char* end;
@@ -66,6 +68,8 @@ private:
 
     JsonValue parseValue(int depth)
     {
+        if (--left < 0)
+            fail(QStringLiteral("too many values"));
         switch (peek()) {
         case '{': return parseObject(depth + 1);
         case '[': return parseArray(depth + 1);
@@ -347,10 +351,10 @@ const JsonValue* JsonValue::member(std::string_view key) const
     return nullptr;
 }
 
-std::optional<JsonValue> parseJson(const QByteArray& text, JsonError* error)
+std::optional<JsonValue> parseJson(const QByteArray& text, JsonError* error, qsizetype mostValues)
 {
     try {
-        return Parser(text).document();
+        return Parser(text, mostValues).document();
     } catch (const Failure& failure) {
         if (error)
             *error = {failure.message, failure.offset};

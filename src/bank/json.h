@@ -34,5 +34,7 @@ struct JsonError {
 
 // A strict reader of RFC 8259 JSON in UTF-8: nothing before or after the one value but white
 // space, no trailing commas, no comments, valid UTF-8 and escapes only. Nesting deeper than
-// 512 is refused rather than risk the stack.
-std::optional<JsonValue> parseJson(const QByteArray& text, JsonError* error = nullptr);
+// 512 is refused rather than risk the stack, and more than mostValues values rather than
+// memory (each takes about a hundred bytes; a bank of 5,000 questions has some 100,000).
+std::optional<JsonValue> parseJson(const QByteArray& text, JsonError* error = nullptr,
+                                   qsizetype mostValues = 2'000'000);

@@ -129,4 +129,19 @@ TEST(Json, RefusesNestingPastTheLimitButNotAtIt)
     EXPECT_FALSE(parseJson(QByteArray(1000000, '{'), &error));
 }
 
+TEST(Json, RefusesMoreValuesThanAllowed)
+{
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {{"[1,2,3]", true}, {"[1,2,3,4]", false}, {"{\"a\":[1,2]}", true}, {"{\"a\":[1,2],\"b\":3}", false}};
+    for (const auto& c : cases) {
+        JsonError error;
+        EXPECT_EQ(parseJson(c.text, &error, 4).has_value(), c.read) << c.text;
+        if (!c.read) {
+            EXPECT_EQ(error.message, "too many values") << c.text;
+        }
+    }
+}
+
 } // namespace
