@@ -20,7 +20,7 @@ void keepFirst(QHash<K, V>& hash, const K& key, const V& value)
 
 QString shownBy(const std::optional<QString>& mapNumber, qint64 number)
 {
-    return mapNumber.value_or(QString::number(number));
+    return mapNumber ? *mapNumber : QString::number(number);
 }
 
 QList<Bank::Section> buildSections(const QList<Question>& questions, const QList<Bank::CourseLesson>& course)
