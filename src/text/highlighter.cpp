@@ -348,8 +348,10 @@ void Highlighter::paint(QTextDocument* storage, const QFont& font,
         for (QTextBlock block = storage->begin(); block.isValid() && !differs; block = block.next())
             differs = block.blockFormat() != *paragraph;
         if (differs) {
+            // Joined to the edit that brought the new blocks, so undoing that edit undoes this
+            // too and the learner never has to undo a change of styling alone.
             QTextCursor cursor(storage);
-            cursor.beginEditBlock();
+            cursor.joinPreviousEditBlock();
             cursor.select(QTextCursor::Document);
             cursor.setBlockFormat(*paragraph);
             cursor.endEditBlock();

@@ -256,6 +256,18 @@ TEST_F(Painting, GivesEveryBlockTheParagraphAndRaisesTheBaseline)
         EXPECT_EQ(block.blockFormat().lineHeight(), 21);
         EXPECT_GT(block.layout()->formats().front().format.baselineOffset(), 0);
     }
+
+    // Pasted lines get the paragraph within the paste's own undo step.
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertText(QStringLiteral("let b = 2"));
+    cursor.endEditBlock();
+    Highlighter::paint(&document, font, paragraph, 3);
+    EXPECT_EQ(document.lastBlock().blockFormat().lineHeight(), 21);
+    document.undo();
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("let a = 1 /* x\ny */ let\n\"s"));
 }
 
 } // namespace
