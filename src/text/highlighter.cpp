@@ -251,6 +251,22 @@ QString documentText(const QTextDocument* document)
     return text;
 }
 
+void giveEveryBlock(QTextDocument* storage, const QTextBlockFormat& paragraph)
+{
+    bool differs = false;
+    for (QTextBlock block = storage->begin(); block.isValid() && !differs; block = block.next())
+        differs = block.blockFormat() != paragraph;
+    if (!differs)
+        return;
+    // Joined to the edit that brought the new blocks, so undoing that edit undoes this too and
+    // the learner never has to undo a change of styling alone.
+    QTextCursor cursor(storage);
+    cursor.joinPreviousEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.setBlockFormat(paragraph);
+    cursor.endEditBlock();
+}
+
 } // namespace
 
 QColor Highlighter::color(Kind kind)
@@ -343,20 +359,8 @@ void Highlighter::paint(QTextDocument* storage, const QFont& font,
     }
     const Look& look = paintLook(font, baselineOffset);
 
-    if (paragraph) {
-        bool differs = false;
-        for (QTextBlock block = storage->begin(); block.isValid() && !differs; block = block.next())
-            differs = block.blockFormat() != *paragraph;
-        if (differs) {
-            // Joined to the edit that brought the new blocks, so undoing that edit undoes this
-            // too and the learner never has to undo a change of styling alone.
-            QTextCursor cursor(storage);
-            cursor.joinPreviousEditBlock();
-            cursor.select(QTextCursor::Document);
-            cursor.setBlockFormat(*paragraph);
-            cursor.endEditBlock();
-        }
-    }
+    if (paragraph)
+        giveEveryBlock(storage, *paragraph);
 
     const QList<Span> spans = scan(documentText(storage));
     qsizetype first = 0; // the first stretch that may reach into the current block
