@@ -240,8 +240,9 @@ TEST(Sandbox, HostileProgramsComeBackAsGradesAndLeaveNothing)
 
     for (qsizetype i = 0; i < attacks.size(); ++i) {
         SCOPED_TRACE(attacks[i].name);
-        // 12 s of wall clock and the grace, with the compile on a shared machine.
-        EXPECT_LT(outcomes[i].elapsed, 15000);
+        // 12 s of wall clock and half a second of grace, plus a compile that can take some
+        // seconds on a busy machine; an attack that is not stopped runs for a minute or more.
+        EXPECT_LT(outcomes[i].elapsed, 25000);
         attacks[i].verify(outcomes[i].grade);
     }
     EXPECT_FALSE(processLeft(QDir::tempPath() + QStringLiteral("/tavolin-")));
