@@ -46,6 +46,15 @@ public:
 
     QString html;
 
+    // The body: the whole text in the regular Spectral face at the size, white space kept.
+    QString wrapped(const QString& body) const
+    {
+        return QStringLiteral("<span style=\"font-family:'Spectral'; font-size:%1pt; font-weight:400; "
+                              "font-style:normal; white-space:pre-wrap\">")
+                   .arg(points)
+            + body + QStringLiteral("</span>");
+    }
+
     static int enterBlock(MD_BLOCKTYPE, void*, void*) { return 0; }
     static int leaveBlock(MD_BLOCKTYPE, void*, void*) { return 0; }
 
@@ -110,7 +119,7 @@ private:
         if (escapedText.isEmpty())
             return;
         QString style;
-        if (code > 0)
+        if (code > 0) // on the theme's ink at 8 %
             style = QStringLiteral("font-family:%1; font-size:%2pt; font-weight:500; font-style:normal; "
                                    "background-color:rgba(235,232,225,8%)")
                         .arg(family(codeFamily))
@@ -120,15 +129,6 @@ private:
         else if (emphasis > 0)
             style = QStringLiteral("font-weight:400; font-style:italic");
         html += style.isEmpty() ? escapedText : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, escapedText);
-    }
-
-public:
-    QString wrapped(const QString& body) const
-    {
-        return QStringLiteral("<span style=\"font-family:'Spectral'; font-size:%1pt; font-weight:400; "
-                              "font-style:normal; white-space:pre-wrap\">")
-                   .arg(points)
-            + body + QStringLiteral("</span>");
     }
 };
 
