@@ -92,8 +92,7 @@ struct QuestionText {
         // The lesson id itself when there is one: no copy of the key for each question.
         const Bank::Lesson* inBank =
             question.lessonId ? bank.lesson(*question.lessonId) : bank.lesson(question.lessonKey());
-        ownShown = inBank ? QString() : bank.lessonShown(question);
-        shown = inBank ? &inBank->shown : &ownShown;
+        shown = inBank ? inBank->shown : bank.lessonShown(question);
         lessonTitle = inBank ? &inBank->title : &question.lessonTitle;
         const Bank::Topic* inTopic = bank.topic(question.topic);
         const Bank::Group* inGroup = inTopic ? bank.group(inTopic->group) : nullptr;
@@ -110,7 +109,7 @@ struct QuestionText {
     template <typename Visit>
     bool anyWord(const Visit& visit) const
     {
-        if (visit(*title) || visit(*shown) || visit(*lessonTitle) || visit(groupName ? *groupName : QString())
+        if (visit(*title) || visit(shown) || visit(*lessonTitle) || visit(groupName ? *groupName : QString())
             || visit(level))
             return true;
         if (!leetcodeNumber.isNull() && visit(leetcodeNumber))
@@ -128,13 +127,12 @@ struct QuestionText {
     bool has(const Term& term) const
     {
         if (term.numeric)
-            return shown->startsWith(term.text) || (!leetcodeNumber.isNull() && leetcodeNumber.startsWith(term.text));
+            return shown.startsWith(term.text) || (!leetcodeNumber.isNull() && leetcodeNumber.startsWith(term.text));
         return anyWord([&](const QString& word) { return foldedContains(word, term.stem); });
     }
 
     const QString* title;
-    const QString* shown;
-    QString ownShown;
+    QString shown;
     const QString* lessonTitle;
     const QString* groupName;
     QString level;
@@ -218,7 +216,7 @@ Bank::FilterFields Bank::filterFields(const Question& question) const
 {
     const QuestionText text(*this, question);
     FilterFields fields;
-    fields.numbers.append(*text.shown);
+    fields.numbers.append(text.shown);
     if (!text.leetcodeNumber.isNull())
         fields.numbers.append(text.leetcodeNumber);
     text.anyWord([&](const QString& word) {
