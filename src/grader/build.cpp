@@ -17,7 +17,6 @@ namespace {
 
 const QString compiledName = QStringLiteral("submission");
 constexpr int compileLimit = 120; // compiling
-constexpr int runLimit = 12;     // the compiled program, wall clock
 constexpr qsizetype keptLines = 200;
 
 Run notBuilt(const QString& message)
@@ -44,13 +43,6 @@ std::optional<QString> write(const QString& path, const QString& text)
     return std::nullopt;
 }
 
-// The folder of the Swift runtime libraries next to the compiler: <toolchain>/lib/swift/linux.
-QString runtimeFolder(const QString& swiftc)
-{
-    const QDir bin = QFileInfo(QFileInfo(swiftc).canonicalFilePath()).dir();
-    return QDir::cleanPath(bin.filePath(QStringLiteral("../lib/swift/linux")));
-}
-
 QStringList nonEmptyLines(const QString& text, qsizetype most)
 {
     QStringList lines;
@@ -62,34 +54,21 @@ QStringList nonEmptyLines(const QString& text, qsizetype most)
     return lines;
 }
 
-// Runs the compiled program shut in; the folder is the job folder, already resolved.
-Run runShutIn(const QString& job, const QString& swiftc, const Grader& grader)
+// Runs the compiled program shut in and reads what it did.
+Run runCompiled(const QString& job, const QString& swiftc, const Grader& grader)
 {
-    const std::optional<QString> bwrap = bubblewrap();
-    if (!bwrap)
-        return stoppedBeforeStart(QStringLiteral(
-            "The program could not be run: the sandbox bubblewrap (bwrap) was not found; "
-            "install the bubblewrap package."));
-    const QString binary = QDir(job).filePath(compiledName);
-    const std::optional<QStringList> shutIn = sandboxArguments(grader.sandbox,
-        {{QStringLiteral("JOB"), job}, {QStringLiteral("BINARY"), binary},
-         {QStringLiteral("RUNTIME"), runtimeFolder(swiftc)}});
-    if (!shutIn)
-        return stoppedBeforeStart(QStringLiteral(
-            "The program could not be run: the sandbox profile %1 could not be read.")
-            .arg(grader.sandbox));
-
-    const Cage cage;
-    const Command::Result result = Command::run(
-        QStringList {QStringLiteral("/bin/sh"), QStringLiteral("-c"), sandboxShellLine(cage), *bwrap}
-            + *shutIn,
-        job, runLimit);
+    QString failure;
+    const std::optional<Command::Result> result = runShutIn(
+        job, QDir(job).filePath(compiledName), swiftRuntime(swiftc), grader.sandbox, failure);
+    if (!result)
+        return stoppedBeforeStart(failure);
     Run run;
-    run.status = result.status;
-    run.errorOutput = result.output.mid(result.stdout.size());
-    run.lines = nonEmptyLines(result.stdout, keptLines);
-    // Killed at the CPU limit (SIGXCPU) or by SIGKILL, as the sandbox reports them: 128 + signal.
-    run.timedOut = result.timedOut || result.status == 152 || result.status == 137;
+    run.status = result->status;
+    run.errorOutput = result->output.mid(result->stdout.size());
+    run.lines = nonEmptyLines(result->stdout, keptLines);
+    // Killed at the CPU limit (SIGXCPU, or SIGKILL when the soft and hard limits are one)
+    // or by the memory cap, as the sandbox reports them: 128 + the signal.
+    run.timedOut = result->timedOut || result->status == 152 || result->status == 137;
     return run;
 }
 
@@ -158,7 +137,7 @@ Run compileAndRun(const QMap<QString, QString>& files, const QStringList& flags,
         return run;
     }
 
-    Run run = runShutIn(job, *swiftc, grader);
+    Run run = runCompiled(job, *swiftc, grader);
     removeJob();
     return run;
 }

@@ -210,3 +210,33 @@ QString sandboxShellLine(const Cage& cage)
         line += QStringLiteral("{ echo $$ > %1; } 2>/dev/null; ").arg(quoted(file));
     return line + QStringLiteral("exec \"$0\" \"$@\"");
 }
+
+QString swiftRuntime(const QString& swiftc)
+{
+    const QDir bin = QFileInfo(QFileInfo(swiftc).canonicalFilePath()).dir();
+    return QDir::cleanPath(bin.filePath(QStringLiteral("../lib/swift/linux")));
+}
+
+std::optional<Command::Result> runShutIn(const QString& job, const QString& binary,
+                                         const QString& runtime, const QString& profile,
+                                         QString& failure)
+{
+    const std::optional<QString> bwrap = bubblewrap();
+    if (!bwrap) {
+        failure = QStringLiteral("The program could not be run: the sandbox bubblewrap (bwrap) "
+                                 "was not found; install the bubblewrap package.");
+        return std::nullopt;
+    }
+    const std::optional<QStringList> arguments = sandboxArguments(profile,
+        {{QStringLiteral("JOB"), job}, {QStringLiteral("BINARY"), binary},
+         {QStringLiteral("RUNTIME"), runtime}});
+    if (!arguments) {
+        failure = QStringLiteral("The program could not be run: the sandbox profile %1 could "
+                                 "not be read.").arg(profile);
+        return std::nullopt;
+    }
+    const Cage cage;
+    return Command::run(QStringList {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                     sandboxShellLine(cage), *bwrap} + *arguments,
+                        job, 12);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -49,3 +51,13 @@ private:
 // The shell line that sets the limits, joins the cage and becomes bubblewrap ("$0") with
 // its arguments ("$@").
 QString sandboxShellLine(const Cage& cage);
+
+// The folder of the Swift runtime libraries that go with the compiler.
+QString swiftRuntime(const QString& swiftc);
+
+// Runs the compiled program (binary, in the job folder) under the profile, with the limits
+// and a cage, for at most 12 s of wall clock. Nothing, and the reason in failure, when
+// bubblewrap or the profile is missing.
+std::optional<Command::Result> runShutIn(const QString& job, const QString& binary,
+                                         const QString& runtime, const QString& profile,
+                                         QString& failure);
