@@ -1,0 +1,260 @@
+#include "ui/views-column.h"
+
+#include "engine/round.h"
+#include "grader/grade.h"
+#include "ui/pieces.h"
+#include "ui/theme.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+QString withoutFullStops(QString text)
+{
+    while (text.startsWith(u'.'))
+        text.remove(0, 1);
+    while (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
+bool ended(Phase phase)
+{
+    return phase == Phase::passed || phase == Phase::failed;
+}
+
+QString html(const QList<ScoreLine::Run>& runs)
+{
+    QString out;
+    for (const ScoreLine::Run& run : runs)
+        out += QString("<span style=\"color:%1;%2\">%3</span>")
+                   .arg(run.color.name(), run.medium ? " font-weight:500;" : "", run.text.toHtmlEscaped());
+    return "<span style=\"white-space:pre\">" + out + "</span>";
+}
+
+QLabel* textLabel(const QFont& font, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+// Output
+
+Output::Output(QWidget* parent)
+    : QWidget(parent), caption_(new Caption("Output", std::nullopt, this)), hollow_(new Hollow("", this)),
+      console_(new Console({}, this))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(9);
+    column->addWidget(caption_);
+    column->addWidget(hollow_);
+    column->addWidget(console_);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    redraw();
+}
+
+std::optional<QString> Output::note(const Round& round)
+{
+    if (!ended(round.phase()) || !round.grade())
+        return std::nullopt;
+    return withoutFullStops(round.grade()->summary);
+}
+
+Output::Body Output::body(const Round& round)
+{
+    const std::optional<Grade>& grade = round.grade();
+    switch (round.phase()) {
+    case Phase::idle: return {"Submit, and the checks run on your code.", {}};
+    case Phase::running: return {"Compiling and running…", {}};
+    case Phase::passed:
+        if (grade && !grade->details.isEmpty())
+            return {std::nullopt, grade->details};
+        return {std::nullopt, {grade ? grade->summary : QString()}};
+    case Phase::failed: return {std::nullopt, grade ? printedLines(grade->details) : QStringList()};
+    }
+    return {};
+}
+
+void Output::setRound(Round* round)
+{
+    if (round_)
+        round_->disconnect(this);
+    round_ = round;
+    if (round) {
+        connect(round, &Round::phaseChanged, this, &Output::redraw);
+        connect(round, &Round::gradeChanged, this, &Output::redraw);
+    }
+    redraw();
+}
+
+void Output::redraw()
+{
+    const Body shown = round_ ? body(*round_) : Body{"Submit, and the checks run on your code.", {}};
+    caption_->setNote(round_ ? note(*round_) : std::nullopt);
+    hollow_->setVisible(shown.hollow.has_value());
+    console_->setVisible(!shown.hollow);
+    if (shown.hollow)
+        hollow_->setText(*shown.hollow);
+    else
+        console_->setLines(shown.lines);
+}
+
+// ScoreLine
+
+ScoreLine::ScoreLine(QWidget* parent)
+    : QWidget(parent), star_(new Star(false, Theme::ink3(), this)),
+      head_(textLabel(Theme::tracked(Theme::font("SpectralSC-SemiBold", 12.5), 2.5), Theme::ink(), this)),
+      tail_(textLabel(Theme::font("Spectral-Italic", 15), Theme::ink2(), this)),
+      detail_(textLabel(Theme::font("Spectral-Regular", 14.5), Theme::ink2(), this)), movesRow_(new QWidget(this)),
+      topicMove_(textLabel(Theme::font("Spectral-Regular", 14.5), Theme::ink2(), movesRow_)),
+      overallMove_(textLabel(Theme::font("Spectral-Regular", 14.5), Theme::ink2(), movesRow_))
+{
+    star_->setFixedSize(11, 11);
+    detail_->setWordWrap(true);
+
+    // The first row sits on one baseline: each item's foot is lifted by its own descent, the
+    // star's by 1 point.
+    const qreal headDescent = QFontMetricsF(head_->font()).descent();
+    const qreal tailDescent = QFontMetricsF(tail_->font()).descent();
+    const qreal foot = qMax(headDescent, tailDescent);
+    head_->setContentsMargins(0, 0, 0, qRound(foot - headDescent));
+    tail_->setContentsMargins(0, 0, 0, qRound(foot - tailDescent));
+    auto* starBox = new QWidget(this);
+    auto* starLayout = new QVBoxLayout(starBox);
+    starLayout->setContentsMargins(0, 0, 0, qRound(foot - 1));
+    starLayout->addStretch();
+    starLayout->addWidget(star_);
+
+    auto* first = new QHBoxLayout;
+    first->setSpacing(9);
+    first->addWidget(starBox, 0, Qt::AlignBottom);
+    first->addWidget(head_, 0, Qt::AlignBottom);
+    first->addWidget(tail_, 0, Qt::AlignBottom);
+    first->addStretch();
+
+    auto* moves = new QHBoxLayout(movesRow_);
+    moves->setContentsMargins(0, 0, 0, 0);
+    moves->setSpacing(20);
+    for (QLabel* move : {topicMove_, overallMove_}) {
+        move->setTextFormat(Qt::RichText);
+        moves->addWidget(move, 0, Qt::AlignBottom);
+    }
+    moves->addStretch();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(30, 12, 30, 12);
+    column->setSpacing(3);
+    column->addStretch();
+    column->addLayout(first);
+    column->addWidget(detail_);
+    column->addWidget(movesRow_);
+    column->addStretch();
+    redraw();
+}
+
+ScoreLine::Words ScoreLine::words(const Round& round, bool has)
+{
+    const std::optional<ScoreEvent> event = round.event();
+    if (!event) {
+        if (has)
+            return {"In your score", std::nullopt, "A miss, or a look at the answer, takes it out."};
+        return {"Not in your score yet", std::nullopt, "Right on the first try puts it in."};
+    }
+    const QString memory = "Hide it and write it from memory.";
+    switch (*event) {
+    case ScoreEvent::gained:
+        return {"Right", "now in your score",
+                round.grade() ? std::optional<QString>(round.grade()->summary) : std::nullopt};
+    case ScoreEvent::kept:
+        return {"Right again", "still in your score", "It was already in, so the bars stay where they are."};
+    case ScoreEvent::late: {
+        const QString why = round.spoiled() == Spoil::look ? "You saw the answer this round."
+                                                           : "This round already had a miss.";
+        return {"Right this time", "not counted", why + " Get it on the first try when it comes back."};
+    }
+    case ScoreEvent::lost: return {"Not yet", "out of your score", std::nullopt};
+    case ScoreEvent::missed: return {"Not yet", "nothing lost", "It was not in your score to begin with."};
+    case ScoreEvent::again: return {"Not yet", std::nullopt, "This round already counts as a miss."};
+    case ScoreEvent::missedAfterPass:
+        return {"Not this time", "still in your score",
+                "This round already counted: you had it right on the first try."};
+    case ScoreEvent::lookedLost: return {"Answer shown", "out of your score", memory};
+    case ScoreEvent::looked: return {"Answer shown", "this round will not count", memory};
+    }
+    return {};
+}
+
+QList<ScoreLine::Run> ScoreLine::moveText(const QString& label, int before, int after)
+{
+    return {{label + "  ", Theme::ink2()},
+            {QString::number(before) + "% →", Theme::ink3()},
+            {" ", Theme::ink3()},
+            {QString::number(after) + "%", Theme::ink(), true}};
+}
+
+void ScoreLine::setRound(Round* round)
+{
+    if (round_)
+        round_->disconnect(this);
+    round_ = round;
+    if (round) {
+        for (auto changed : {&Round::eventChanged, &Round::moveChanged, &Round::gradeChanged,
+                             &Round::spoiledChanged, &Round::questionChanged})
+            connect(round, changed, this, &ScoreLine::redraw);
+    }
+    redraw();
+}
+
+void ScoreLine::setHas(bool has)
+{
+    if (has == has_)
+        return;
+    has_ = has;
+    redraw();
+}
+
+void ScoreLine::redraw()
+{
+    star_->setFilled(has_);
+    star_->setColor(has_ ? Theme::accent() : Theme::ink3());
+    if (!round_) {
+        head_->clear();
+        tail_->hide();
+        detail_->hide();
+        movesRow_->hide();
+        return;
+    }
+    const Words shown = words(*round_, has_);
+    head_->setText(shown.head);
+    tail_->setText(shown.tail.value_or(QString()));
+    tail_->setVisible(shown.tail.has_value());
+
+    const std::optional<ScoreMove> move = round_->move();
+    movesRow_->setVisible(move.has_value());
+    detail_->setVisible(!move && shown.detail);
+    if (move) {
+        topicMove_->setText(html(moveText(move->topic, move->before, move->after)));
+        overallMove_->setText(html(moveText("Overall", move->overallBefore, move->overallAfter)));
+    } else {
+        detail_->setText(shown.detail.value_or(QString()));
+    }
+}
+
+void ScoreLine::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::paper());
+    painter.fillRect(QRect(0, 0, 1, height()), Theme::rule());
+    painter.fillRect(QRect(0, 0, width(), 1), Theme::rule());
+}
