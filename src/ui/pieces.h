@@ -44,6 +44,7 @@ public:
     double fraction() const { return fraction_; }
     void setFraction(double fraction);
     void setDim(bool dim);
+    bool dim() const { return dim_; }
     // The width of the fill as drawn now (mid-way through an eased change, the shown value).
     qreal fillWidth() const;
     QSize sizeHint() const override;
