@@ -330,6 +330,7 @@ void Console::setLines(const QStringList& lines)
         row->setTextInteractionFlags(Qt::TextSelectableByMouse);
         row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         static_cast<QVBoxLayout*>(layout())->insertWidget(int(rows_.size()), row);
+        row->show(); // counts in the layout at once, not from the next turn of the event loop
         rows_.append(row);
     }
 }

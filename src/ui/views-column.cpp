@@ -1,14 +1,19 @@
 #include "ui/views-column.h"
 
+#include "bank/bank.h"
+#include "engine/practice.h"
 #include "engine/round.h"
 #include "grader/grade.h"
 #include "ui/pieces.h"
+#include "ui/spring.h"
 #include "ui/theme.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -257,4 +262,192 @@ void ScoreLine::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Theme::paper());
     painter.fillRect(QRect(0, 0, 1, height()), Theme::rule());
     painter.fillRect(QRect(0, 0, width(), 1), Theme::rule());
+}
+
+// BriefHeader
+
+BriefHeader::BriefHeader(QWidget* parent)
+    : QWidget(parent), group_(new SmallCaps("", 11, Theme::Caps::medium, 0.2, Theme::ink3(), this)),
+      lesson_(new SmallCaps("", 11, Theme::Caps::medium, 0.2, Theme::ink3(), this))
+{
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void BriefHeader::setTexts(const QString& group, const QString& lesson)
+{
+    group_->setText(group);
+    lesson_->setText(lesson);
+    updateGeometry();
+    resizeEvent(nullptr);
+}
+
+bool BriefHeader::stacks(int width) const
+{
+    return group_->sizeHint().width() + 14 + lesson_->sizeHint().width() > width;
+}
+
+int BriefHeader::heightForWidth(int width) const
+{
+    const int line = group_->sizeHint().height();
+    return stacks(width) ? 2 * line + 2 : line;
+}
+
+QSize BriefHeader::sizeHint() const
+{
+    const int width = group_->sizeHint().width() + 14 + lesson_->sizeHint().width();
+    return QSize(width, heightForWidth(width));
+}
+
+QSize BriefHeader::minimumSizeHint() const
+{
+    const int width = qMax(group_->sizeHint().width(), lesson_->sizeHint().width());
+    return QSize(width, heightForWidth(width));
+}
+
+void BriefHeader::resizeEvent(QResizeEvent*)
+{
+    const QSize group = group_->sizeHint(), lesson = lesson_->sizeHint();
+    group_->setGeometry(QRect(QPoint(0, 0), group));
+    if (stacks(width()))
+        lesson_->setGeometry(QRect(QPoint(0, group.height() + 2), lesson));
+    else
+        lesson_->setGeometry(QRect(QPoint(width() - lesson.width(), 0), lesson));
+}
+
+// Brief
+
+Brief::Brief(QWidget* parent)
+    : QWidget(parent), header_(new BriefHeader(this)),
+      title_(textLabel(Theme::tracked(Theme::font("SpectralSC-Medium", 29), 1.015), Theme::ink(), this)),
+      column_(new QVBoxLayout(this))
+{
+    title_->setWordWrap(true);
+    title_->setContentsMargins(0, 15, 0, 10);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    column_->addWidget(header_);
+    column_->addWidget(title_);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+}
+
+QString Brief::groupText(const Bank& bank, const Question& question)
+{
+    const Bank::Topic* topic = bank.topic(question.topic);
+    const Bank::Group* group = topic ? bank.group(topic->group) : nullptr;
+    return group ? group->name : QString();
+}
+
+QString Brief::lessonText(const Bank& bank, const Question& question)
+{
+    return "Lesson " + bank.lessonShown(question) + " · " + (question.level == Level::easy ? "Easy" : "Medium");
+}
+
+void Brief::setQuestion(const Bank& bank, const Question& question)
+{
+    header_->setTexts(groupText(bank, question), lessonText(bank, question));
+    title_->setText(question.title);
+}
+
+void Brief::setTrackLine(QWidget* line)
+{
+    if (line)
+        line->setContentsMargins(0, 0, 0, 14);
+    replace(trackLine_, line, 2);
+}
+
+void Brief::setDescription(QWidget* description)
+{
+    replace(description_, description, trackLine_ ? 3 : 2);
+}
+
+void Brief::replace(QWidget*& slot, QWidget* widget, int index)
+{
+    delete slot;
+    slot = widget;
+    if (widget)
+        column_->insertWidget(index, widget);
+}
+
+// ViewsColumn
+
+ViewsColumn::ViewsColumn(Practice& practice, QWidget* parent)
+    : QWidget(parent), practice_(practice), scroller_(new QScrollArea(this)), brief_(new Brief),
+      output_(new Output), scroll_(new Spring(0.4, 0, this))
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(30, 16, 30, 28);
+    column->setSpacing(26);
+    column->addWidget(brief_);
+    column->addWidget(output_);
+    column->addStretch();
+
+    scroller_->setWidget(content);
+    scroller_->setWidgetResizable(true);
+    scroller_->setFrameStyle(QFrame::NoFrame);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 0, 0, 0); // the rule down the leading edge stays in sight
+    layout->addWidget(scroller_);
+
+    connect(scroll_, &Spring::valueChanged, this, [this](double y) { scroller_->verticalScrollBar()->setValue(qRound(y)); });
+    connect(&practice_, &Practice::roundChanged, this, &ViewsColumn::showRound);
+    connect(&practice_, &Practice::bankChanged, this, &ViewsColumn::showRound);
+    showRound();
+}
+
+bool ViewsColumn::scrolling() const
+{
+    return scroll_->moving();
+}
+
+void ViewsColumn::showRound()
+{
+    Round* round = practice_.round();
+    const bool another = round != round_;
+    if (round_ && another)
+        round_->disconnect(this);
+    round_ = round;
+    output_->setRound(round);
+    if (round)
+        brief_->setQuestion(practice_.bank(), round->question());
+    if (!another)
+        return;
+    if (round)
+        connect(round, &Round::phaseChanged, this, &ViewsColumn::phaseChanged);
+    // Another round opens at its top, at once.
+    scroll_->jumpTo(0);
+    scroller_->verticalScrollBar()->setValue(0);
+}
+
+void ViewsColumn::phaseChanged()
+{
+    if (!round_ || !ended(round_->phase()))
+        return;
+    // Bring the output's foot to the bottom of the visible part. The new lines are laid out
+    // first, so that the foot is where it will be drawn.
+    QWidget* content = scroller_->widget();
+    const int width = scroller_->viewport()->width();
+    content->layout()->invalidate();
+    const int needed = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+    content->resize(width, qMax(needed, scroller_->viewport()->height()));
+    content->layout()->activate();
+    QScrollBar* bar = scroller_->verticalScrollBar();
+    bar->setRange(0, content->height() - scroller_->viewport()->height());
+    const int foot = output_->geometry().bottom() + 1;
+    const int target = qBound(0, foot - scroller_->viewport()->height(), bar->maximum());
+    scroll_->jumpTo(bar->value());
+    scroll_->moveTo(target);
+}
+
+void ViewsColumn::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::paper());
+    painter.fillRect(QRect(0, 0, 1, height()), Theme::rule());
 }

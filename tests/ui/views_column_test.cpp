@@ -186,3 +186,133 @@ TEST_F(Rounds, ScoreLineStarIsFilledAccentOnlyInTheScore)
 }
 
 } // namespace
+
+#include "bank/bank.h"
+#include "engine/practice.h"
+
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A real engine on the test bank, its site a closed local port.
+class OnEngine : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { paint::registerFontsOnce(); }
+
+    void SetUp() override
+    {
+        const QString bank = dir.filePath("questions.json");
+        QFile::copy(QString(TAVOLIN_FIXTURES) + "/bank.json", bank);
+        QProcessEnvironment env;
+        env.insert("TAVOLIN_SUPPORT", dir.filePath("support"));
+        env.insert("TAVOLIN_SERVER", "http://127.0.0.1:9/");
+        env.insert("TAVOLIN_BANK", bank);
+        practice = std::make_unique<Practice>(env);
+        ASSERT_TRUE(practice->round());
+    }
+
+    const Question& question(const QString& id) const
+    {
+        const Question* found = practice->bank().question(id);
+        if (!found)
+            throw std::runtime_error("no such question");
+        return *found;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Practice> practice;
+};
+
+TEST_F(OnEngine, BriefHeaderNamesGroupLessonAndLevel)
+{
+    const Bank& bank = practice->bank();
+    Question stray = question("sum-all");
+    stray.topic = "no-such-topic";
+    const struct
+    {
+        const char* name;
+        Question question;
+        QString group;
+        QString lesson;
+    } cases[] = {
+        {"easy", question("sum-all"), "Arrays and strings", "Lesson 1.1 · Easy"},
+        {"medium", question("product-others"), "Arrays and strings", "Lesson 1.1 · Medium"},
+        {"topic not in the bank", stray, "", "Lesson 1.1 · Easy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Brief::groupText(bank, c.question), c.group);
+        EXPECT_EQ(Brief::lessonText(bank, c.question), c.lesson);
+        Brief brief;
+        brief.setQuestion(bank, c.question);
+        EXPECT_EQ(brief.header()->lesson()->text(), c.lesson);
+        EXPECT_EQ(brief.title()->text(), c.question.title);
+    }
+}
+
+TEST_F(OnEngine, BriefHeaderStacksWhenOneRowIsTooNarrow)
+{
+    BriefHeader header;
+    header.setTexts("Arrays and strings", "Lesson 1.1 · Easy");
+    header.show();
+    const int oneRow = header.sizeHint().width();
+    const struct
+    {
+        int width;
+        bool stacked;
+    } cases[] = {{oneRow + 200, false}, {oneRow, false}, {oneRow - 1, true}, {80, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        header.resize(c.width, header.heightForWidth(c.width));
+        EXPECT_EQ(header.stacks(c.width), c.stacked);
+        const QRect group = header.group()->geometry(), lesson = header.lesson()->geometry();
+        EXPECT_EQ(group.topLeft(), QPoint(0, 0));
+        if (c.stacked) {
+            EXPECT_EQ(lesson.left(), 0);
+            EXPECT_EQ(lesson.top(), group.height() + 2);
+        } else {
+            EXPECT_EQ(lesson.top(), 0);
+            EXPECT_EQ(lesson.right(), c.width - 1) << "at the trailing edge";
+        }
+    }
+}
+
+TEST_F(OnEngine, ViewsColumnScrollsToTopForANewRoundAndToTheOutputWhenARunEnds)
+{
+    ViewsColumn column(*practice);
+    column.resize(500, 260); // shorter than the brief and the output together
+    column.show();
+    QApplication::processEvents();
+    QScrollBar* bar = column.scroller()->verticalScrollBar();
+    Round* round = practice->round();
+    EXPECT_EQ(column.brief()->title()->text(), round->question().title);
+
+    // Submitting (running) does not scroll.
+    round->setPhase(Phase::running);
+    EXPECT_FALSE(column.scrolling());
+    EXPECT_EQ(bar->value(), 0);
+
+    // A run that ends brings the output's foot into view, with a spring.
+    round->setGrade(Grade{false, "2 of 9 checks failed.", QStringList(9, "✗ a check that failed")});
+    round->setPhase(Phase::failed);
+    EXPECT_TRUE(column.scrolling());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !column.scrolling(); }, 3000));
+    EXPECT_GT(bar->value(), 0);
+    const QRect output = column.output()->geometry();
+    EXPECT_EQ(output.bottom() + 1 - bar->value(), column.scroller()->viewport()->height());
+
+    // Another round: back to the top at once.
+    practice->next();
+    ASSERT_NE(practice->round(), round);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(column.scrolling());
+    EXPECT_EQ(column.brief()->title()->text(), practice->round()->question().title);
+}
+
+} // namespace
