@@ -61,7 +61,7 @@ TEST_F(Pieces, BarWithoutEasingChangesAtOnceAndEasedBarGlides)
     EXPECT_DOUBLE_EQ(plain.fillWidth(), 90);
     EXPECT_EQ(accentColumns(paint::shot(plain), 2, Theme::accent()), 90);
     EXPECT_LT(eased.fillWidth(), 90);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return eased.fillWidth() == 90; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(eased.fillWidth() - 90) < 1e-9; }, 3000));
     EXPECT_EQ(accentColumns(paint::shot(eased), 2, Theme::accent()), 90);
 }
 
