@@ -2,7 +2,6 @@
 // Run: build/bench/bench_bank
 
 #include "bank/bank.h"
-#include "bank/json.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -105,14 +104,7 @@ void decodeAndAssemble(benchmark::State& state)
 }
 BENCHMARK(decodeAndAssemble)->Unit(benchmark::kMillisecond);
 
-// Our JSON parser alone, and Qt's on the same text for scale (escapes slow Qt's down).
-void parseOnly(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(parseJson(file()));
-}
-BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
-
+// Qt's JSON parser alone on the same text: the floor under decodeAndAssemble.
 void qtParseOnly(benchmark::State& state)
 {
     for (auto _ : state)

@@ -3,7 +3,12 @@
 // the first fault found is reported with the path to it.
 
 #include "bank.h"
-#include "json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
 
 #include <cmath>
 #include <utility>
@@ -15,18 +20,16 @@ struct Fault {
     QString message;
 };
 
-using Kind = JsonValue::Kind;
-
-QString kindOf(const JsonValue& value)
+QString kindOf(const QJsonValue& value)
 {
-    switch (value.kind) {
-    case Kind::null: return QStringLiteral("null");
-    case Kind::boolean: return QStringLiteral("true or false");
-    case Kind::integer:
-    case Kind::number: return QStringLiteral("a number");
-    case Kind::string: return QStringLiteral("a string");
-    case Kind::array: return QStringLiteral("an array");
-    case Kind::object: break;
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("true or false");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("a string");
+    case QJsonValue::Array: return QStringLiteral("an array");
+    case QJsonValue::Object: break;
     }
     return QStringLiteral("an object");
 }
@@ -53,7 +56,7 @@ public:
         const QString at = path();
         throw Fault{(at.isEmpty() ? QStringLiteral("the document") : at) + QStringLiteral(": ") + what};
     }
-    [[noreturn]] void expected(const char* wanted, const JsonValue& found) const
+    [[noreturn]] void expected(const char* wanted, const QJsonValue& found) const
     {
         fail(QStringLiteral("expected ") + QLatin1String(wanted) + QStringLiteral(", found ") + kindOf(found));
     }
@@ -82,59 +85,62 @@ private:
     qsizetype i = -1;
 };
 
-bool given(const JsonValue* value) { return value && value->kind != Kind::null; }
+bool given(const QJsonValue& value) { return !value.isNull() && !value.isUndefined(); }
 
 // --- Values ------------------------------------------------------------------------------
 
-QString string(const JsonValue& value, const Where& where)
+QString string(const QJsonValue& value, const Where& where)
 {
-    if (value.kind != Kind::string)
+    if (!value.isString())
         where.expected("a string", value);
-    return value.string;
+    return value.toString();
 }
 
-// A whole number that fits 64 bits; the parser already reads 9.0 and 1e3 as such (JSON does
-// not tell 9 from 9.0). Fractions and numbers beyond 64 bits are refused.
-qint64 integer(const JsonValue& value, const Where& where)
+// A whole number that fits 64 bits. JSON does not tell 9 from 9.0, so both are read as 9;
+// Qt keeps such numbers as integers and the rest as doubles, and toInteger() refuses the
+// doubles with a fraction or beyond 64 bits by handing back its default.
+qint64 integer(const QJsonValue& value, const Where& where)
 {
-    if (value.kind == Kind::integer)
-        return value.integer;
-    if (value.kind != Kind::number)
+    if (!value.isDouble())
         where.expected("an integer", value);
-    where.fail(std::trunc(value.number) == value.number
+    const qint64 read = value.toInteger(0);
+    const double number = value.toDouble();
+    if (read != 0 || number == 0)
+        return read;
+    where.fail(std::trunc(number) == number
                    ? QStringLiteral("expected an integer, found a number beyond 64 bits")
                    : QStringLiteral("expected an integer, found a number with a fraction"));
 }
 
-const JsonValue& object(const JsonValue& value, const Where& where)
+QJsonObject object(const QJsonValue& value, const Where& where)
 {
-    if (value.kind != Kind::object)
+    if (!value.isObject())
         where.expected("an object", value);
-    return value;
+    return value.toObject();
 }
 
-const std::vector<JsonValue>& array(const JsonValue& value, const Where& where)
+QJsonArray array(const QJsonValue& value, const Where& where)
 {
-    if (value.kind != Kind::array)
+    if (!value.isArray())
         where.expected("an array", value);
-    return value.items;
+    return value.toArray();
 }
 
 template <typename T>
-using Reader = T (*)(const JsonValue&, const Where&);
+using Reader = T (*)(const QJsonValue&, const Where&);
 
 template <typename T>
-QList<T> list(const JsonValue& value, const Where& where, Reader<T> read)
+QList<T> list(const QJsonValue& value, const Where& where, Reader<T> read)
 {
-    const std::vector<JsonValue>& items = array(value, where);
+    const QJsonArray items = array(value, where);
     QList<T> out;
-    out.reserve(qsizetype(items.size()));
-    for (size_t i = 0; i < items.size(); ++i)
-        out.append(read(items[i], where.index(qsizetype(i))));
+    out.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out.append(read(items.at(i), where.index(i)));
     return out;
 }
 
-QStringList strings(const JsonValue& value, const Where& where) { return list<QString>(value, where, string); }
+QStringList strings(const QJsonValue& value, const Where& where) { return list<QString>(value, where, string); }
 
 // --- Keys of an object ---------------------------------------------------------------------
 
@@ -142,16 +148,22 @@ QStringList strings(const JsonValue& value, const Where& where) { return list<QS
 // the type they need. Keys not asked for are never looked at.
 class Fields {
 public:
-    Fields(const JsonValue& value, const Where& where) : obj(object(value, where)), at(where) {}
+    Fields(const QJsonValue& value, const Where& where) : obj(object(value, where)), at(where) {}
 
-    const JsonValue& required(const char* key) const
+    QJsonValue required(const char* key) const
     {
-        const JsonValue* value = obj.member(key);
-        if (!value)
+        const QJsonValue value = obj.value(QLatin1String(key));
+        if (value.isUndefined())
             at.key(key).fail(QStringLiteral("required, but missing"));
-        return *value;
+        return value;
     }
-    bool has(const char* key) const { return given(obj.member(key)); }
+    // The value of an optional key; absent and null alike read as undefined.
+    QJsonValue optional(const char* key) const
+    {
+        const QJsonValue value = obj.value(QLatin1String(key));
+        return given(value) ? value : QJsonValue(QJsonValue::Undefined);
+    }
+    bool has(const char* key) const { return given(obj.value(QLatin1String(key))); }
 
     QString string(const char* key) const { return ::string(required(key), at.key(key)); }
     qint64 integer(const char* key) const { return ::integer(required(key), at.key(key)); }
@@ -159,15 +171,17 @@ public:
 
     std::optional<QString> maybeString(const char* key) const
     {
-        if (!has(key))
+        const QJsonValue value = optional(key);
+        if (value.isUndefined())
             return std::nullopt;
-        return ::string(*obj.member(key), at.key(key));
+        return ::string(value, at.key(key));
     }
     std::optional<QStringList> maybeStrings(const char* key) const
     {
-        if (!has(key))
+        const QJsonValue value = optional(key);
+        if (value.isUndefined())
             return std::nullopt;
-        return ::strings(*obj.member(key), at.key(key));
+        return ::strings(value, at.key(key));
     }
 
     template <typename T>
@@ -178,20 +192,24 @@ public:
     template <typename T>
     QList<T> maybeList(const char* key, Reader<T> read) const
     {
-        return has(key) ? ::list<T>(*obj.member(key), at.key(key), read) : QList<T>();
+        const QJsonValue value = optional(key);
+        return value.isUndefined() ? QList<T>() : ::list<T>(value, at.key(key), read);
     }
 
-    // An object used as a map from its keys, in the document's key order.
+    // An object used as a map from its keys. Qt keeps one value per key (the last written)
+    // and hands the keys back sorted.
     template <typename T>
     QList<std::pair<QString, T>> map(const char* key, Reader<T> read) const
     {
         QList<std::pair<QString, T>> out;
-        if (!has(key))
+        const QJsonValue value = optional(key);
+        if (value.isUndefined())
             return out;
         const Where here = at.key(key);
-        for (const auto& [name, value] : object(*obj.member(key), here).members) {
-            const QString id = QString::fromStdString(name);
-            out.append({id, read(value, here.mapKey(id))});
+        const QJsonObject entries = object(value, here);
+        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+            const QString id = it.key();
+            out.append({id, read(it.value(), here.mapKey(id))});
         }
         return out;
     }
@@ -199,19 +217,19 @@ public:
     Where where(const char* key) const { return at.key(key); }
 
 private:
-    const JsonValue& obj;
+    const QJsonObject obj;
     const Where& at;
 };
 
 // --- Records -------------------------------------------------------------------------------
 
-Bank::Map::TopicInfo topicInfo(const JsonValue& value, const Where& where)
+Bank::Map::TopicInfo topicInfo(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     return {f.string("id"), f.string("name")};
 }
 
-Bank::Map::GroupInfo groupInfo(const JsonValue& value, const Where& where)
+Bank::Map::GroupInfo groupInfo(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::Map::GroupInfo group;
@@ -221,7 +239,7 @@ Bank::Map::GroupInfo groupInfo(const JsonValue& value, const Where& where)
     return group;
 }
 
-Bank::CourseLesson courseLesson(const JsonValue& value, const Where& where)
+Bank::CourseLesson courseLesson(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::CourseLesson lesson;
@@ -235,7 +253,7 @@ Bank::CourseLesson courseLesson(const JsonValue& value, const Where& where)
     return lesson;
 }
 
-Question::Info info(const JsonValue& value, const Where& where)
+Question::Info info(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Question::Info info;
@@ -255,7 +273,7 @@ Question::Info info(const JsonValue& value, const Where& where)
     return info;
 }
 
-Question::Record record(const JsonValue& value, const Where& where)
+Question::Record record(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Question::Record record;
@@ -267,7 +285,7 @@ Question::Record record(const JsonValue& value, const Where& where)
     return record;
 }
 
-Bank::LeetCode leetcodeProblem(const JsonValue& value, const Where& where)
+Bank::LeetCode leetcodeProblem(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::LeetCode problem;
@@ -279,7 +297,7 @@ Bank::LeetCode leetcodeProblem(const JsonValue& value, const Where& where)
     return problem;
 }
 
-Bank::LeetCodeSection leetcodeSection(const JsonValue& value, const Where& where)
+Bank::LeetCodeSection leetcodeSection(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::LeetCodeSection section;
@@ -288,13 +306,13 @@ Bank::LeetCodeSection leetcodeSection(const JsonValue& value, const Where& where
     return section;
 }
 
-Bank::LeetCodeTag leetcodeTag(const JsonValue& value, const Where& where)
+Bank::LeetCodeTag leetcodeTag(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     return {f.integer("number"), f.string("level")};
 }
 
-Bank::Track::Lesson trackLesson(const JsonValue& value, const Where& where)
+Bank::Track::Lesson trackLesson(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::Track::Lesson lesson;
@@ -308,9 +326,9 @@ Bank::Track::Lesson trackLesson(const JsonValue& value, const Where& where)
     return lesson;
 }
 
-qint64 integerValue(const JsonValue& value, const Where& where) { return integer(value, where); }
+qint64 integerValue(const QJsonValue& value, const Where& where) { return integer(value, where); }
 
-Bank::Track track(const JsonValue& value, const Where& where)
+Bank::Track track(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
     Bank::Track track;
@@ -322,14 +340,13 @@ Bank::Track track(const JsonValue& value, const Where& where)
     if (f.has("nested")) {
         QHash<QString, qint64> nested;
         for (const auto& [id, number] : f.map<qint64>("nested", integerValue))
-            if (!nested.contains(id)) // a key written twice: the first wins, as everywhere
-                nested.insert(id, number);
+            nested.insert(id, number);
         track.nested = nested;
     }
     return track;
 }
 
-Bank::Site site(const JsonValue& value)
+Bank::Site site(const QJsonValue& value)
 {
     const Where top;
     const Fields f(value, top);
@@ -340,8 +357,7 @@ Bank::Site site(const JsonValue& value)
     site.leetcode = f.maybeList<Bank::LeetCodeSection>("leetcode", leetcodeSection);
     site.tracks = f.maybeList<Bank::Track>("tracks", track);
     for (const auto& [id, tag] : f.map<Bank::LeetCodeTag>("leetcodeOf", leetcodeTag))
-        if (!site.leetcodeOf.contains(id))
-            site.leetcodeOf.insert(id, tag);
+        site.leetcodeOf.insert(id, tag);
     return site;
 }
 
@@ -387,16 +403,16 @@ void shareRepeatedTexts(QList<Question::Record>& records)
 
 std::optional<Bank> Bank::decode(const QByteArray& data, QString* error)
 {
-    JsonError bad;
-    const std::optional<JsonValue> document = parseJson(data, &bad);
-    if (!document) {
+    QJsonParseError bad;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &bad);
+    if (bad.error != QJsonParseError::NoError) {
         if (error)
-            *error = QStringLiteral("not JSON: ") + bad.message + QStringLiteral(" at byte ") + QString::number(bad.offset);
+            *error = QStringLiteral("not JSON: ") + bad.errorString() + QStringLiteral(" at byte ") + QString::number(bad.offset);
         return std::nullopt;
     }
     Site read;
     try {
-        read = site(*document);
+        read = site(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
     } catch (const Fault& fault) {
         if (error)
             *error = fault.message;

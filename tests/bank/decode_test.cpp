@@ -69,6 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "questions[0].info.lesson: expected an integer, found a number beyond 64 bits"},
         Refusal{"LessonFarPast64Bits", questionWith(R"("lesson":-1e300)"),
                 "questions[0].info.lesson: expected an integer, found a number beyond 64 bits"},
+        Refusal{"LessonWholeButHuge", questionWith(R"("lesson":1e30)"),
+                "questions[0].info.lesson: expected an integer, found a number beyond 64 bits"},
+        Refusal{"LessonPast64BitsWrittenAsFraction", questionWith(R"("lesson":9223372036854775807.0)"),
+                "questions[0].info.lesson: expected an integer, found a number beyond 64 bits"},
+        Refusal{"LessonASmallFraction", questionWith(R"("lesson":-0.5)"),
+                "questions[0].info.lesson: expected an integer, found a number with a fraction"},
+        Refusal{"LessonNull", questionWith(R"("lesson":null)"), "questions[0].info.lesson: expected an integer, found null"},
         Refusal{"LessonMissing", questionWith(R"("topic":"t")"), "questions[0].info.lesson: required, but missing"},
         Refusal{"OptionalOfWrongType", questionWith(R"("lesson":1,"topic":3)"),
                 "questions[0].info.topic: expected a string, found a number"},
@@ -108,10 +115,13 @@ TEST(Decode, TextThatIsNotJsonGivesTheParserMessageAndPlace)
         QByteArray text;
         QString error;
     } cases[] = {
-        {"", "not JSON: unexpected end of the text at byte 0"},
-        {R"({"groups": [1,})", "not JSON: expected a value at byte 14"},
-        {"{\"groups\":[],\"questions\":[\"\xff\"]}", "not JSON: invalid UTF-8 at byte 27"},
-        {QByteArray(5000, '['), "not JSON: too deeply nested at byte 512"},
+        {"", "not JSON: illegal value at byte 0"},
+        {"7", "not JSON: illegal value at byte 1"},
+        {R"({"groups": [1,})", "not JSON: object is missing after a comma at byte 15"},
+        {R"({"groups":[]} x)", "not JSON: garbage at the end of the document at byte 14"},
+        {"{\"groups\":[],\"questions\":[\"\xff\"]}", "not JSON: invalid UTF8 string at byte 27"},
+        {R"({"groups":[],"questions":[],"n":1e999})", "not JSON: illegal number at byte 37"},
+        {QByteArray(5000, '['), "not JSON: too deeply nested document at byte 1025"},
     };
     for (const auto& c : cases) {
         QString error;
@@ -144,14 +154,15 @@ TEST(Decode, AcceptsNullOptionalsUnknownKeysAndWholeNumbersWrittenAsFractions)
     EXPECT_TRUE(bank->lesson(QStringLiteral("lesson-9")));
 }
 
-TEST(Decode, AKeyWrittenTwiceReadsAsItsFirst)
+TEST(Decode, AKeyWrittenTwiceReadsAsItsLast)
 {
     const auto bank = Bank::decode(withTop(R"("leetcodeOf":{"a":{"number":1,"level":"Easy"},"a":{"number":2,"level":"Medium"}})")
                                        .replace(R"("title":"T")", R"("title":"T","title":"Second")")
                                        .toUtf8());
     ASSERT_TRUE(bank);
-    EXPECT_EQ(bank->questions[0].title, "T");
-    EXPECT_EQ(bank->leetcodeOf.value(QStringLiteral("a")).number, 1);
+    EXPECT_EQ(bank->questions[0].title, "Second");
+    EXPECT_EQ(bank->leetcodeOf.size(), 1);
+    EXPECT_EQ(bank->leetcodeOf.value(QStringLiteral("a")).number, 2);
 }
 
 TEST(Decode, ReadsIntegersToTheEdgesOf64Bits)
@@ -161,8 +172,11 @@ TEST(Decode, ReadsIntegersToTheEdgesOf64Bits)
         qint64 read;
     } cases[] = {
         {"7", 7},
+        {"9.0", 9},
         {"1e3", 1000},
+        {"2.5E1", 25},
         {"-0", 0},
+        {"-0.0", 0},
         {"9223372036854775807", std::numeric_limits<qint64>::max()},
         {"-9223372036854775808", std::numeric_limits<qint64>::min()},
     };
@@ -239,6 +253,8 @@ TEST(Decode, SurvivesDamagedAndRandomInput)
             c = char(random.bounded(256));
         EXPECT_FALSE(Bank::decode(noise));
     }
+    for (const char open : {'[', '{'})
+        EXPECT_FALSE(Bank::decode(QByteArray(1'000'000, open))) << open;
 }
 
 } // namespace
