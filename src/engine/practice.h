@@ -271,6 +271,31 @@ private:
     std::optional<QUuid> asking_;
     QPointer<SiteRequest> refreshRequest_; // the request on request, read for progress
     SiteRequest::Limits siteLimits_;
+
+    // Self-check and demonstration
+public:
+    // Plays the rules on this engine and the bank it holds, a line on standard output per
+    // statement; answers how many did not hold, or 1 when the bank is too small to play.
+    int selfTest();
+    // Plays a demonstration script: steps apart at ",", a step's words apart at ":".
+    void demonstrate(const QString& script);
+    // Whether the questions came from the file TAVOLIN_BANK names.
+    bool usesBankFile() const { return usesBankFile_; }
+    // The steps that act on a window ("picture", "size", "stress"), with their words; the
+    // application shell sets it, and without it those steps do nothing.
+    std::function<void(const QStringList& words)> windowStep;
+    // Ends the process with a status (tests put something milder in its place).
+    std::function<void(int status)> exitWith = &Practice::endProcess;
+    // One line to standard output, flushed at once (tests collect the lines instead).
+    std::function<void(const QString& line)> printLine = &Practice::printOut;
+    static void endProcess(int status);
+    static void printOut(const QString& line);
+
+private:
+    friend class SelfCheck;
+    void example();
+    void count();
+    void writeXcode(const QString& path);
 };
 
 template <typename T>
