@@ -103,6 +103,15 @@ TEST_F(Editor, EscapeCallsBackAndInsertsNothing)
     EXPECT_EQ(editor.toPlainText(), "let x");
 }
 
+TEST_F(Editor, TypedQuotesAndDashesStayAsTyped)
+{
+    place("|");
+    const QString typed = "let s = \"a\" + 'b' -- ... x";
+    QTest::keyClicks(&editor, typed);
+    EXPECT_EQ(editor.toPlainText(), typed);
+    EXPECT_EQ(editor.code(), typed);
+}
+
 TEST_F(Editor, WindowChordsOnReturnAreLeftToTheWindow)
 {
     place("let x|");
