@@ -142,6 +142,11 @@ struct AskCase {
     QByteArray tag;        // the kept tag afterwards
 };
 
+void PrintTo(const AskCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class RefreshNow : public testing::TestWithParam<AskCase> {};
 
 TEST_P(RefreshNow, EachAnswerEndsInItsSentenceAndLeavesTheFilesAsItSays)
@@ -152,6 +157,11 @@ TEST_P(RefreshNow, EachAnswerEndsInItsSentenceAndLeavesTheFilesAsItSays)
     practice.setSiteLimits({300ms, SiteRequest::Limits().bytes});
     practice.open("q2");
     practice.round()->setCode("typed");
+    QStringList trail; // the rounds whose questions the bank still has afterwards
+    for (const QString& id : trailIds(practice)) {
+        if (c.questions.contains(id))
+            trail.append(id);
+    }
 
     setup.refreshNow();
 
@@ -162,6 +172,7 @@ TEST_P(RefreshNow, EachAnswerEndsInItsSentenceAndLeavesTheFilesAsItSays)
     EXPECT_EQ(ids(practice.bank()), c.questions);
     EXPECT_EQ(contents(setup.bankFile()), c.copy);
     EXPECT_EQ(contents(setup.bankTag()), c.tag);
+    EXPECT_EQ(trailIds(practice), trail);
     EXPECT_EQ(setup.http.requests.last().headers.value("if-none-match"), "\"a\"");
     ASSERT_TRUE(practice.round());
     EXPECT_EQ(practice.round()->question().id, "q2");
@@ -257,11 +268,10 @@ TEST(RefreshWindow, TheLineAndTheCounterFollowTheTime)
 
 TEST(RefreshWindow, ClosingWhileRunningDropsTheAnswer)
 {
-    SiteSetup setup({reply(304, {}), heldBody()});
-    Practice& practice = *setup.practice;
     HttpServer::Reply slowNew = reply(200, bankB, Way::held, {{"ETag", "\"b\""}});
     slowNew.held = 10;
-    setup.http.script({reply(304, {}), slowNew});
+    SiteSetup setup({reply(304, {}), slowNew});
+    Practice& practice = *setup.practice;
     practice.refreshNow();
     ASSERT_TRUE(until([&] { return setup.http.requests.size() == 2; }));
 

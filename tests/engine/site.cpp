@@ -56,6 +56,11 @@ struct AnswerCase {
     std::optional<QString> etag;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class SiteAnswers : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(SiteAnswers, EachAnswerOfTheSiteBecomesOneCase)
