@@ -290,6 +290,8 @@ public:
     std::function<void(const QString& line)> printLine = &Practice::printOut;
     static void endProcess(int status);
     static void printOut(const QString& line);
+    // The small questions file some rules are played on, as the site would send it.
+    static QByteArray smallQuestionsFile();
 
 private:
     friend class SelfCheck;

@@ -574,7 +574,7 @@ private:
 
     void questionsFile()
     {
-        const Bank small = Bank::decode(QByteArray(smallFile)).value_or(Bank::empty());
+        const Bank small = Bank::decode(Practice::smallQuestionsFile()).value_or(Bank::empty());
         const auto topicIds = [&](const QString& id) {
             const Bank::Topic* topic = small.topic(id);
             return topic ? idsOf(topic->questions) : QStringList();
@@ -960,6 +960,11 @@ private:
         p.use(original);
     }
 };
+
+QByteArray Practice::smallQuestionsFile()
+{
+    return QByteArray(smallFile);
+}
 
 int Practice::selfTest()
 {

@@ -97,6 +97,40 @@ TEST_F(SelfCheckTest, QuestionsNotFromAFileSkipOnlyTheRefreshGroup)
     EXPECT_EQ(lines.last(), QStringLiteral("ALL RULES HOLD"));
 }
 
+TEST_F(SelfCheckTest, TwoBrokenRulesAndOneSkipEndWithBothSummaries)
+{
+    Practice& p = engineWithKeptCopy(fixtureBytes(QStringLiteral("bank.json")));
+    // A refresh that drops the typed code, and leaving a track that opens the first question.
+    QObject::connect(&p, &Practice::bankChanged, &p, [&p] {
+        if (p.round())
+            p.round()->setCode(QString());
+    });
+    QObject::connect(&p, &Practice::leftTrackChanged, &p, [&p] {
+        if (p.leftTrack())
+            p.begin(p.bank().questions.first().id, false);
+    });
+
+    EXPECT_EQ(p.selfTest(), 2);
+
+    QStringList failed;
+    for (const QString& line : lines)
+        if (line.startsWith(QStringLiteral("FAIL ")))
+            failed.append(line);
+    EXPECT_EQ(failed, (QStringList{
+                          QStringLiteral("FAIL new questions from the site: the question on screen becomes their copy, "
+                                         "and keeps the code typed"),
+                          QStringLiteral("FAIL leaving a track keeps the question on screen, and what was solved on it"),
+                      }));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("1 rule was not played: these questions cannot play it."));
+    EXPECT_EQ(lines.last(), QStringLiteral("2 RULES DO NOT HOLD"));
+}
+
+TEST_F(SelfCheckTest, TheSmallQuestionsFileIsCarriedByteForByte)
+{
+    EXPECT_EQ(Practice::smallQuestionsFile(), fixtureBytes(QStringLiteral("selfcheck-small.json")));
+}
+
 TEST_F(SelfCheckTest, ABankOfOneLevelAndOneLessonASectionSkipsWhatItCannotPlay)
 {
     const QByteArray bank = bankJson({{"a", "t-easy", "l", 1}, {"b", "t-easy", "l", 1},
