@@ -646,14 +646,14 @@ private:
                                             "  and whole.\n\nSee [the page](")
             + page + QStringLiteral(").\n");
         const QList<DescriptionPart> parts = DescriptionPart::read(text);
-        using Kind = DescriptionPart::Kind;
         const QList<DescriptionPart::Item> items{{std::nullopt, QStringLiteral("`n` is not below zero.")},
                                                  {std::nullopt, QStringLiteral("It is under 100, and whole.")}};
         const bool shaped = parts.size() == 7 && parts[0] == DescriptionPart::paragraph(QStringLiteral("Write `f`, which doubles."))
-            && parts[1].kind == Kind::label && parts[2] == DescriptionPart::code(QStringLiteral("f(1)    // 2"))
-            && parts[3] == DescriptionPart::paragraph(QStringLiteral("One and one.")) && parts[4].kind == Kind::label
-            && parts[5] == DescriptionPart::list(items) && parts[6].kind == Kind::paragraph
-            && parts[6].text.startsWith(QLatin1String("See"));
+            && parts[1] == DescriptionPart::label(QStringLiteral("Example 1"))
+            && parts[2] == DescriptionPart::code(QStringLiteral("f(1)    // 2"))
+            && parts[3] == DescriptionPart::paragraph(QStringLiteral("One and one."))
+            && parts[4] == DescriptionPart::label(QStringLiteral("Limits")) && parts[5] == DescriptionPart::list(items)
+            && parts[6] == DescriptionPart::paragraph(QStringLiteral("See [the page](") + page + QStringLiteral(")."));
         check("a description is read as its parts: paragraphs, labels, examples as code, and a list", shaped);
 
         const QString alone = QStringLiteral("    // a comment alone stays where it is");
