@@ -304,6 +304,8 @@ TEST(RefreshBank, ANewFileIsTakenQuietlyAndAnythingElseChangesNothing)
     };
     for (const Case& c : cases) {
         SiteSetup setup({c.reply});
+        // A new bank shows when it lands; an answer that changes nothing gets time to land.
+        until([&] { return ids(setup.practice->bank()) == c.questions; }, 5s);
         spin(300ms);
         EXPECT_EQ(ids(setup.practice->bank()), c.questions) << c.name;
         EXPECT_EQ(contents(setup.bankFile()), c.copy) << c.name;
