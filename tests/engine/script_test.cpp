@@ -42,6 +42,40 @@ protected:
     QElapsedTimer clock;
 };
 
+TEST_F(ScriptTest, StartUpPlaysTheDemonstrationOrTheStepsOnTheRealState)
+{
+    struct Case {
+        const char* demo;  // TAVOLIN_DEMO, when set
+        const char* steps; // TAVOLIN_STEPS, when set
+        const char* onScreen;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"open:koko,count", nullptr, "koko", false},
+        {nullptr, "open:koko,count", "koko", true},
+        {"open:flowers,count", "open:koko,count", "flowers", false},
+    };
+    for (const Case& c : cases) {
+        lines.clear();
+        QDir(path(QStringLiteral("support"))).removeRecursively();
+        QProcessEnvironment env = environment(fixtureBytes(QStringLiteral("bank.json")));
+        if (c.demo)
+            env.insert(QStringLiteral("TAVOLIN_DEMO"), QString::fromUtf8(c.demo));
+        if (c.steps)
+            env.insert(QStringLiteral("TAVOLIN_STEPS"), QString::fromUtf8(c.steps));
+        practice = std::make_unique<Practice>(env);
+        practice->printLine = [this](const QString& line) { lines.append(line); };
+
+        ASSERT_TRUE(waitUntil([&] { return lines.size() == 2; }, 5000)) << c.onScreen;
+        EXPECT_EQ(lines.last(), QStringLiteral("on screen: ") + QString::fromUtf8(c.onScreen));
+        const std::optional<Kept> kept = Kept::read(practice->file());
+        EXPECT_EQ(kept.has_value(), c.saved) << c.onScreen;
+        if (kept && c.saved) {
+            EXPECT_EQ(kept->current, QString::fromUtf8(c.onScreen));
+        }
+    }
+}
+
 TEST_F(ScriptTest, CountSaysTheQuestionsWhatIsOnScreenAndWhatTheFilterMatches)
 {
     Practice& p = engine();
