@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -137,7 +138,7 @@ void Practice::demonstrate(const QString& script)
         } else if (name == QLatin1String("pane")) {
             bool ok = false;
             const double width = words.size() > 1 ? words.at(1).toDouble(&ok) : 0;
-            if (ok)
+            if (ok && std::isfinite(width)) // "nan" and "inf" read as numbers but are no width
                 keep(&Kept::paneWidth, std::optional<double>(width));
         } else if (name == QLatin1String("xcode")) {
             if (words.size() > 1)

@@ -224,7 +224,7 @@ TEST_F(ScriptTest, KeptFieldsSetDirectlyAndTheExample)
 {
     Practice& p = engine();
 
-    p.demonstrate(QStringLiteral("closed,pane:420,pane:wide,example"));
+    p.demonstrate(QStringLiteral("closed,pane:420,pane:wide,pane:nan,pane:inf,example"));
 
     EXPECT_FALSE(p.kept().sidebarOpen);
     EXPECT_EQ(p.kept().paneWidth, 420.0);
