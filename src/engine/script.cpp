@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
