@@ -4,6 +4,7 @@
 #include "engine/practice.h"
 #include "engine/round.h"
 #include "grader/grade.h"
+#include "ui/description-view.h"
 #include "ui/pieces.h"
 #include "ui/spring.h"
 #include "ui/theme.h"
@@ -414,8 +415,10 @@ void ViewsColumn::showRound()
         round_->disconnect(this);
     round_ = round;
     output_->setRound(round);
-    if (round)
+    if (round) {
         brief_->setQuestion(practice_.bank(), round->question());
+        brief_->setDescription(new Description(round->question().prompt, 17, std::nullopt, &practice_));
+    }
     if (!another)
         return;
     if (round)
