@@ -1,0 +1,78 @@
+#include "ui/work-area.h"
+
+#include "engine/practice.h"
+#include "engine/round.h"
+#include "ui/editor-column.h"
+#include "ui/nothing-checked.h"
+#include "ui/views-column.h"
+
+#include <QResizeEvent>
+#include <cmath>
+
+WorkArea::WorkArea(Practice& practice, QWidget* parent)
+    : QWidget(parent), practice_(practice), nothing_(new NothingChecked(practice, this)),
+      editor_(new EditorColumn(practice, this)), views_(new ViewsColumn(practice, this)),
+      bar_(new EditorBar(practice, this)), scoreLine_(new ScoreLine(this)), grip_(new Grip(practice, this, this))
+{
+    connect(&practice_, &Practice::roundChanged, this, &WorkArea::showRound);
+    // The views' width is asked of the engine on every layout; these change it.
+    connect(&practice_, &Practice::keptChanged, this, &WorkArea::redrawScore);
+    connect(&practice_, &Practice::keptChanged, this, &WorkArea::place);
+    showRound();
+}
+
+bool WorkArea::dragging() const
+{
+    return grip_->dragging();
+}
+
+void WorkArea::showRound()
+{
+    Round* round = practice_.round();
+    if (round_ && round_ != round)
+        round_->disconnect(this);
+    if (round && round != round_)
+        connect(round, &Round::wideChanged, this, &WorkArea::place);
+    round_ = round;
+    editor_->setRound(round);
+    bar_->setRound(round);
+    scoreLine_->setRound(round);
+    redrawScore();
+
+    const bool present = round != nullptr;
+    nothing_->setVisible(!present);
+    for (QWidget* part : {static_cast<QWidget*>(editor_), static_cast<QWidget*>(views_), static_cast<QWidget*>(bar_),
+                          static_cast<QWidget*>(scoreLine_), static_cast<QWidget*>(grip_)})
+        part->setVisible(present);
+    place();
+}
+
+void WorkArea::redrawScore()
+{
+    scoreLine_->setHas(round_ && practice_.isRight(round_->question().id));
+}
+
+void WorkArea::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void WorkArea::place()
+{
+    nothing_->setGeometry(rect());
+    if (!round_)
+        return;
+    const int total = width();
+    const int views = int(std::round(practice_.paneWidth(total)));
+    const int editorWidth = qMax(0, total - views);
+    const int barHeight = qMax(bar_->heightForWidth(editorWidth),
+                               scoreLine_->hasHeightForWidth() ? scoreLine_->heightForWidth(views)
+                                                               : scoreLine_->sizeHint().height());
+    const int top = qMax(0, height() - barHeight);
+    editor_->setGeometry(0, 0, editorWidth, top);
+    views_->setGeometry(editorWidth, 0, views, top);
+    bar_->setGeometry(0, top, editorWidth, barHeight);
+    scoreLine_->setGeometry(editorWidth, top, views, barHeight);
+    grip_->setGeometry(editorWidth - 6, 0, Grip::thickness, height());
+    grip_->raise();
+}

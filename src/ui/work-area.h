@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class EditorBar;
+class EditorColumn;
+class Grip;
+class NothingChecked;
+class Practice;
+class Round;
+class ScoreLine;
+class ViewsColumn;
+
+// Everything beside the sidebar: for the round on screen, the editor column and the views
+// column over the editor bar and the score line, with the grip on the boundary; with no round,
+// the "Nothing is checked" panel.
+class WorkArea : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WorkArea(Practice& practice, QWidget* parent = nullptr);
+
+    NothingChecked* nothingChecked() const { return nothing_; }
+    EditorColumn* editorColumn() const { return editor_; }
+    ViewsColumn* viewsColumn() const { return views_; }
+    EditorBar* editorBar() const { return bar_; }
+    ScoreLine* scoreLine() const { return scoreLine_; }
+    Grip* grip() const { return grip_; }
+    bool dragging() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showRound();
+    void redrawScore();
+    void place();
+
+    Practice& practice_;
+    QPointer<Round> round_;
+    NothingChecked* nothing_;
+    EditorColumn* editor_;
+    ViewsColumn* views_;
+    EditorBar* bar_;
+    ScoreLine* scoreLine_;
+    Grip* grip_;
+};
