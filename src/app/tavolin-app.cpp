@@ -1,0 +1,56 @@
+#include "app/tavolin-app.h"
+
+#include "engine/practice.h"
+#include "ui/main-window.h"
+#include "ui/theme.h"
+#include "ui/window-steps.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+TavolinApp::TavolinApp()
+{
+    Theme::registerFonts();
+    applyDarkLook();
+    practice_ = std::make_unique<Practice>();
+    window_ = std::make_unique<MainWindow>(*practice_);
+    // A script, if any, starts once the event loop runs, so its window steps find the window.
+    steps_ = new WindowSteps(*practice_, this);
+    practice_->windowStep = [steps = steps_](const QStringList& words) { steps->run(words); };
+    window_->show();
+}
+
+TavolinApp::~TavolinApp()
+{
+    practice_->windowStep = nullptr;
+    window_.reset();
+}
+
+void TavolinApp::applyDarkLook()
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QPalette dark;
+    dark.setColor(QPalette::Window, Theme::editor());
+    dark.setColor(QPalette::WindowText, Theme::ink());
+    dark.setColor(QPalette::Base, Theme::paper());
+    dark.setColor(QPalette::AlternateBase, Theme::card());
+    dark.setColor(QPalette::Text, Theme::ink());
+    dark.setColor(QPalette::PlaceholderText, Theme::ink3());
+    dark.setColor(QPalette::Button, Theme::raise());
+    dark.setColor(QPalette::ButtonText, Theme::ink());
+    dark.setColor(QPalette::BrightText, Theme::ink());
+    dark.setColor(QPalette::Highlight, Theme::accent());
+    dark.setColor(QPalette::HighlightedText, Theme::onAccent());
+    dark.setColor(QPalette::ToolTipBase, Theme::card());
+    dark.setColor(QPalette::ToolTipText, Theme::ink());
+    dark.setColor(QPalette::Link, Theme::accent());
+    dark.setColor(QPalette::Light, Theme::raise());
+    dark.setColor(QPalette::Midlight, Theme::card());
+    dark.setColor(QPalette::Mid, Theme::paper());
+    dark.setColor(QPalette::Dark, Theme::well());
+    dark.setColor(QPalette::Shadow, Theme::well());
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, Theme::ink4());
+    QApplication::setPalette(dark);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+class MainWindow;
+class Practice;
+class WindowSteps;
+
+// The application: the fonts, the one Practice of the process, and its one window.
+class TavolinApp : public QObject
+{
+    Q_OBJECT
+public:
+    // Registers the fonts, makes the Practice from the process environment and shows the
+    // window. A QApplication must exist first.
+    TavolinApp();
+    ~TavolinApp() override;
+
+    Practice& practice() const { return *practice_; }
+    MainWindow& window() const { return *window_; }
+
+    // The one dark look of every widget, the platform's included.
+    static void applyDarkLook();
+
+private:
+    std::unique_ptr<Practice> practice_;
+    std::unique_ptr<MainWindow> window_;
+    WindowSteps* steps_;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+
+class Practice;
+class QAction;
+class QMainWindow;
+class QMenu;
+
+// The window's menus: File, Edit, Practice and View. Every action calls one Practice
+// operation; titles and enabled states follow the engine's observed fields.
+class Menus : public QObject
+{
+    Q_OBJECT
+public:
+    Menus(Practice& practice, QMainWindow& window);
+
+    QMenu* file() const { return file_; }
+    QMenu* edit() const { return edit_; }
+    QMenu* practiceMenu() const { return practiceMenu_; }
+    QMenu* view() const { return view_; }
+
+    QAction* refresh() const { return refresh_; }
+    QAction* submit() const { return submit_; }
+    QAction* answer() const { return answer_; }
+    QAction* back() const { return back_; }
+    QAction* next() const { return next_; }
+    QAction* leave() const { return leave_; }
+    QAction* startOver() const { return startOver_; }
+    QAction* checkAll() const { return checkAll_; }
+    QAction* sections() const { return sections_; }
+    QAction* filter() const { return filter_; }
+
+    // Reads every title and enabled state from the engine as it stands.
+    void update();
+
+private:
+    void buildFile(QMainWindow& window);
+    void buildEdit(QMainWindow& window);
+    void buildPractice(QMainWindow& window);
+    void buildView(QMainWindow& window);
+    void follow(QObject* round);
+
+    Practice& practice_;
+    QMenu* file_ = nullptr;
+    QMenu* edit_ = nullptr;
+    QMenu* practiceMenu_ = nullptr;
+    QMenu* view_ = nullptr;
+    QAction* refresh_ = nullptr;
+    QAction* submit_ = nullptr;
+    QAction* answer_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* next_ = nullptr;
+    QAction* leave_ = nullptr;
+    QAction* startOver_ = nullptr;
+    QAction* checkAll_ = nullptr;
+    QAction* sections_ = nullptr;
+    QAction* filter_ = nullptr;
+    QObject* followed_ = nullptr;
+};
