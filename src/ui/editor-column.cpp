@@ -8,9 +8,11 @@
 #include "ui/copy-button.h"
 #include "ui/pieces.h"
 #include "ui/selectable-code.h"
+#include "ui/spring.h"
 #include "ui/theme.h"
 
 #include <QEnterEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 
@@ -123,9 +126,17 @@ class Veil : public QWidget
 {
 public:
     explicit Veil(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    void setOpacity(qreal opacity)
+    {
+        opacity_ = opacity;
+        update();
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), withAlpha(Theme::editor(), 0.72)); }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), withAlpha(Theme::editor(), opacity_)); }
+
+private:
+    qreal opacity_ = 0.72;
 };
 
 QString withArrow(const QString& label) { return label + QStringLiteral("  →"); }
@@ -536,10 +547,13 @@ void EditorBar::paintEvent(QPaintEvent*)
 
 EditorColumn::EditorColumn(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), top_(new EditorTop(practice, this)), editor_(new CodeEditor(this)),
-      veil_(new Veil(this)), card_(new AnswerCard(practice, this))
+      veil_(new Veil(this)), card_(new AnswerCard(practice, this)), cardOpacity_(new QGraphicsOpacityEffect(this)),
+      answer_(new Spring(0.25, 0, this))
 {
     veil_->hide();
     card_->hide();
+    card_->setGraphicsEffect(cardOpacity_);
+    connect(answer_, &Spring::valueChanged, this, &EditorColumn::reveal);
     editor_->onEscape = [this] { practice_.escape(); };
     connect(editor_, &CodeEditor::edited, this, [this](const QString& text) {
         if (round_)
@@ -556,10 +570,17 @@ void EditorColumn::setRound(Round* round)
     round_ = round;
     if (round_) {
         connect(round_, &Round::codeChanged, this, &EditorColumn::redraw);
-        connect(round_, &Round::showsAnswerChanged, this, &EditorColumn::redraw);
+        connect(round_, &Round::showsAnswerChanged, this, [this] {
+            answer_->moveTo(round_->showsAnswer() ? 1 : 0);
+            reveal(answer_->value()); // the spring may already stand at its target
+            redraw();
+        });
     }
     top_->setRound(round);
     card_->setRound(round);
+    // Another round comes with its answer as it is, without motion.
+    answer_->jumpTo(round_ && round_->showsAnswer() ? 1 : 0);
+    reveal(answer_->value());
     redraw();
 }
 
@@ -569,12 +590,23 @@ void EditorColumn::redraw()
         return;
     const bool shows = round_->showsAnswer();
     editor_->refresh(round_->code(), round_->id(), !shows);
-    veil_->setVisible(shows);
-    card_->setVisible(shows);
     if (shows) {
+        veil_->show();
+        card_->show();
         veil_->raise();
         card_->raise();
     }
+    place();
+}
+
+void EditorColumn::reveal(double shown)
+{
+    static_cast<Veil*>(veil_)->setOpacity(0.72 * shown);
+    cardOpacity_->setOpacity(shown);
+    // Gone once fully out; while it fades the card keeps the lines it last showed.
+    const bool out = shown <= 0 && !(round_ && round_->showsAnswer());
+    veil_->setVisible(!out);
+    card_->setVisible(!out);
     place();
 }
 
@@ -593,7 +625,8 @@ void EditorColumn::place()
         return;
     card_->setRoom(area.height() - 16);
     const int cardHeight = qMin(card_->sizeHint().height(), qMax(0, area.height() - 2));
-    card_->setGeometry(area.left() + 14, area.top() + 2, qMax(0, area.width() - 28), cardHeight);
+    const int slide = int(std::round((1 - answer_->value()) * -10)); // enters from 10 points above
+    card_->setGeometry(area.left() + 14, area.top() + 2 + slide, qMax(0, area.width() - 28), cardHeight);
 }
 
 void EditorColumn::paintEvent(QPaintEvent*)

@@ -13,8 +13,10 @@ class Practice;
 class QLabel;
 class QScrollArea;
 class Round;
+class QGraphicsOpacityEffect;
 class SelectableCode;
 class SmallCaps;
+class Spring;
 
 // The small button that opens the sidebar while it is closed: a sidebar outline on a rounded
 // ground that shows under the pointer.
@@ -198,6 +200,8 @@ protected:
 private:
     void redraw();
     void place();
+    // How far the answer is in, from 0 (hidden) to 1 (shown).
+    void reveal(double shown);
 
     Practice& practice_;
     QPointer<Round> round_;
@@ -205,6 +209,8 @@ private:
     CodeEditor* editor_;
     QWidget* veil_;
     AnswerCard* card_;
+    QGraphicsOpacityEffect* cardOpacity_;
+    Spring* answer_;
 };
 
 // The strip on the boundary between the columns: dragging it sets the views' width, a double

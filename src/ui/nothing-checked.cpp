@@ -19,7 +19,7 @@ NothingChecked::NothingChecked(Practice& practice, QWidget* parent)
     hint_->setFont(Theme::font(QStringLiteral("Spectral-LightItalic"), 16));
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignCenter);
-    hint_->setMaximumWidth(260);
+    hint_->setFixedWidth(260); // wraps at 260 points, each line centred
     for (auto [label, colour] : {std::pair{title_, Theme::ink()}, std::pair{hint_, Theme::ink2()}}) {
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, colour);

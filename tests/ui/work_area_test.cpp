@@ -137,7 +137,7 @@ TEST_F(WorkAreaTest, AnswerCardMarksLinesAndGivesTheVerdict)
     // "Hide esc" hides it, and so does Escape in the editor.
     QTest::mouseClick(card().hideButton(), Qt::LeftButton);
     EXPECT_FALSE(round().showsAnswer());
-    EXPECT_FALSE(shown(&card()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(&card()) && !shown(area->editorColumn()->veil()); }, 2000));
     practice->look(true);
     QTest::keyClick(&editor(), Qt::Key_Escape);
     EXPECT_FALSE(round().showsAnswer());
@@ -367,3 +367,4 @@ TEST_F(WorkAreaTest, NothingCheckedStandsInForAMissingRound)
 }
 
 } // namespace
+
