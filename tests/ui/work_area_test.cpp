@@ -7,6 +7,7 @@
 #include "ui/copy-button.h"
 #include "ui/editor-column.h"
 #include "ui/nothing-checked.h"
+#include "ui/pieces.h"
 #include "ui/selectable-code.h"
 #include "ui/views-column.h"
 #include "ui/work-area.h"
@@ -90,7 +91,12 @@ TEST_F(WorkAreaTest, TopBarShowsTheFileAndTheSidebarControlsOnlyWhileTheSidebarI
         EXPECT_EQ(shown(top().miniScore()), !c.open);
         EXPECT_EQ(top().layout()->contentsMargins().left(), c.inset);
     }
-    // The small score opens the sidebar again.
+    // The small score: the overall share, and a click opens the sidebar again.
+    const Share overall = practice->overall();
+    EXPECT_EQ(top().miniScore()->percentText(), QString::number(overall.percent()) + "%");
+    EXPECT_EQ(top().miniScore()->toolTip(),
+              QString("Overall: %1 of %2 right. Show the sections.").arg(overall.right).arg(overall.count));
+    EXPECT_EQ(top().miniScore()->bar()->fraction(), double(overall.right) / overall.count);
     QTest::mouseClick(top().miniScore(), Qt::LeftButton);
     EXPECT_TRUE(practice->kept().sidebarOpen);
 }
@@ -256,6 +262,20 @@ TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
     const int at = practice->at();
     QTest::mouseClick(bar().back(), Qt::LeftButton);
     EXPECT_LT(practice->at(), at);
+}
+
+TEST_F(WorkAreaTest, WayOnControlsTakeASecondLineWhenNarrow)
+{
+    open();
+    const int wide = bar().sizeHint().width();
+    EXPECT_FALSE(bar().wraps(wide));
+    EXPECT_TRUE(bar().wraps(wide - 9));
+    bar().resize(wide - 9, bar().heightForWidth(wide - 9));
+    QWidget* answerGroup = bar().answerButton()->parentWidget();
+    QWidget* wayOn = bar().submit()->parentWidget();
+    EXPECT_EQ(wayOn->y(), answerGroup->geometry().bottom() + 1 + 4);
+    EXPECT_EQ(wayOn->geometry().right() + 1, bar().width() - 18);
+    EXPECT_GE(bar().heightForWidth(wide), 76);
 }
 
 TEST_F(WorkAreaTest, ViewsColumnTakesThePaneWidthOnEveryLayout)
