@@ -1,0 +1,45 @@
+#include "app/tavolin-app.h"
+#include "engine/practice.h"
+#include "ui/main-window.h"
+#include "ui/root-view.h"
+#include "ui/theme.h"
+
+#include <QFontDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The application as main() makes it, on the test bank and a support folder of its own.
+TEST(TavolinApp, OpensOneDarkWindowOnTheQuestions)
+{
+    QTemporaryDir dir;
+    qputenv("TAVOLIN_SUPPORT", dir.filePath("support").toUtf8());
+    qputenv("TAVOLIN_SERVER", "http://127.0.0.1:9/");
+    qputenv("TAVOLIN_BANK", TAVOLIN_FIXTURES "/bank.json");
+    qunsetenv("TAVOLIN_DEMO");
+    qunsetenv("TAVOLIN_STEPS");
+
+    TavolinApp app;
+    MainWindow& window = app.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(window.windowTitle(), "Tavolin");
+    EXPECT_EQ(window.root()->size(), QSize(1440, 900));
+    EXPECT_EQ(window.root()->minimumSize(), QSize(1100, 700));
+    EXPECT_EQ(window.palette().color(QPalette::Window), Theme::editor());
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), Theme::editor()) << "dialogs and menus dark too";
+    EXPECT_TRUE(QFontDatabase::families().contains("Spectral")) << "the fonts are registered";
+    EXPECT_TRUE(QFontDatabase::families().contains("Spectral SC"));
+
+    ASSERT_TRUE(app.practice().round()) << "a question is on screen";
+    EXPECT_FALSE(app.practice().loadError());
+    EXPECT_TRUE(app.practice().windowStep) << "scripts reach the window";
+
+    window.resize(600, 400);
+    EXPECT_GE(window.root()->width(), 1100) << "the content keeps its minimum";
+    EXPECT_GE(window.root()->height(), 700);
+}
+
+} // namespace
