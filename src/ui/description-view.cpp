@@ -22,6 +22,13 @@ QWidget* measured(QWidget* widget, std::optional<qreal> measure)
     return widget;
 }
 
+// Rich text with 2 points between its lines.
+QString spaced(const QString& html)
+{
+    return QStringLiteral("<p style=\"margin:0; -qt-line-height-type:line-distance; line-height:2px\">") + html +
+           QStringLiteral("</p>");
+}
+
 } // namespace
 
 // Description
@@ -123,7 +130,7 @@ QLabel* Description::paragraph(const QString& text)
 {
     auto* label = new QLabel;
     label->setTextFormat(Qt::RichText);
-    label->setText(prose(text, size_));
+    label->setText(spaced(prose(text, size_)));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     label->setOpenExternalLinks(false);

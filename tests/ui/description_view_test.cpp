@@ -71,6 +71,20 @@ TEST_F(DescriptionView, LaysOutTheSevenPartsWithTheirSpacing)
     EXPECT_GE(parts[1]->y() - (parts[0]->y() + parts[0]->height()), 22);
 }
 
+TEST_F(DescriptionView, ParagraphLinesStandTwoPointsApart)
+{
+    const QString words = "Many words that run on over more than one line of a narrow paragraph, and on.";
+    Description view(words, 17, std::nullopt);
+    auto* paragraph = qobject_cast<QLabel*>(view.parts().at(0));
+    ASSERT_TRUE(paragraph);
+    QLabel plain("<p style=\"margin:0\">" + prose(words, 17) + "</p>");
+    plain.setWordWrap(true);
+    // At 200 points wide the words take at least three lines: two gaps of 2 points more.
+    const int width = 200;
+    EXPECT_GE(plain.heightForWidth(width), 3 * QFontMetrics(Theme::font("Spectral-Regular", 17)).lineSpacing());
+    EXPECT_GE(paragraph->heightForWidth(width) - plain.heightForWidth(width), 2 * 2);
+}
+
 TEST_F(DescriptionView, NumberedMarkersSitInWiderBoxes)
 {
     Description view("1. one\n2) two\n", 16, std::nullopt);
