@@ -1,0 +1,225 @@
+// Start-up to the first frame of the window with a question on screen, on a 2,000-question
+// bank, beside a bare Qt Widgets window shown and painted the same way. Run under xvfb-run
+// for a real X server, or as is on the offscreen platform.
+#include "app/tavolin-app.h"
+#include "engine/practice.h"
+#include "ui/main-window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A course of 100 lessons in 4 levels, 20 questions each, with prompts and code of a
+// realistic length.
+QByteArray bigBank(int questions)
+{
+    const QStringList levels{"arrays-easy", "arrays-medium", "graphs-easy", "graphs-medium"};
+    QJsonArray topics, course, items;
+    for (const QString& level : levels)
+        topics.append(QJsonObject{{"id", level}, {"name", level}});
+    for (int i = 0; i < questions; ++i) {
+        const int lesson = i / 20;
+        const QString lessonId = "lesson-" + QString::number(lesson);
+        if (i % 20 == 0)
+            course.append(QJsonObject{{"id", lessonId}, {"number", lesson + 1}, {"title", "Lesson " + QString::number(lesson)},
+                                      {"section", "s" + QString::number(lesson / 25)}, {"sectionNumber", lesson / 25 + 1},
+                                      {"sectionLabel", "Section " + QString::number(lesson / 25)}});
+        const QString level = levels.at(i % levels.size());
+        const QString id = "q" + QString::number(i);
+        items.append(QJsonObject{
+            {"id", id},
+            {"info", QJsonObject{{"lesson", lesson + 1}, {"lessonId", lessonId}, {"lessonTitle", "Lesson"},
+                                 {"title", "Question " + QString::number(i)},
+                                 {"prompt", "Write `solve(_:)`, which returns the sum of the numbers of an array.\n\n"
+                                            "**Example 1**\n\n```\nsolve([1, 2, 3]) // 6\n```\n"},
+                                 {"topic", level}, {"difficulty", level.endsWith("easy") ? "easy" : "medium"}}},
+            {"starter", "func solve(_ numbers: [Int]) -> Int {\n    0\n}\n"},
+            {"answer", "func solve(_ numbers: [Int]) -> Int {\n    numbers.reduce(0, +)\n}\n"},
+            {"checks", "expect(solve([1, 2, 3]) == 6)\n"}});
+    }
+    const QJsonObject site{{"groups", QJsonArray{QJsonObject{{"id", "g"}, {"name", "G"}, {"topics", topics}}}},
+                           {"course", course},
+                           {"questions", items},
+                           {"tracks", QJsonArray{}},
+                           {"leetcode", QJsonArray{}}};
+    return QJsonDocument(site).toJson(QJsonDocument::Compact);
+}
+
+struct Place
+{
+    QTemporaryDir dir;
+    Place()
+    {
+        QFile bank(dir.filePath("questions.json"));
+        bank.open(QIODevice::WriteOnly);
+        bank.write(bigBank(2000));
+        bank.close();
+        qputenv("TAVOLIN_BANK", bank.fileName().toUtf8());
+        qputenv("TAVOLIN_SERVER", "http://127.0.0.1:9/");
+        qunsetenv("TAVOLIN_DEMO");
+        qunsetenv("TAVOLIN_STEPS");
+    }
+};
+
+// Shown, exposed and painted once: the first frame.
+void firstFrame(QWidget& window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed()) {
+        if (waited.elapsed() > 5000)
+            std::abort();
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    window.repaint();
+    QApplication::processEvents();
+}
+
+void BM_TavolinFirstFrame(benchmark::State& state)
+{
+    static Place place;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(place.dir.filePath("support")).removeRecursively();
+        qputenv("TAVOLIN_SUPPORT", place.dir.filePath("support").toUtf8());
+        state.ResumeTiming();
+
+        auto app = std::make_unique<TavolinApp>();
+        firstFrame(app->window());
+        if (!app->practice().round())
+            state.SkipWithError("no question on screen");
+
+        state.PauseTiming();
+        app.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TavolinFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The engine's share of start-up: reading the bank and opening the first question.
+void BM_PracticeAlone(benchmark::State& state)
+{
+    static Place place;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(place.dir.filePath("support")).removeRecursively();
+        qputenv("TAVOLIN_SUPPORT", place.dir.filePath("support").toUtf8());
+        state.ResumeTiming();
+        auto practice = std::make_unique<Practice>();
+        benchmark::DoNotOptimize(practice->round());
+        state.PauseTiming();
+        practice.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PracticeAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The window's share: the main window made and drawn on an engine already started.
+void BM_WindowOnStartedPractice(benchmark::State& state)
+{
+    static Place place;
+    qputenv("TAVOLIN_SUPPORT", place.dir.filePath("support").toUtf8());
+    Practice practice;
+    for (auto _ : state) {
+        auto window = std::make_unique<MainWindow>(practice);
+        window->show();
+        firstFrame(*window);
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowOnStartedPractice)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_BareWindowFirstFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<QMainWindow>();
+        window->setCentralWidget(new QLabel("A bare window"));
+        window->resize(1440, 900);
+        window->show();
+        firstFrame(*window);
+
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Whole processes, from launch to exit, each rendering its window's content once as soon as
+// its event loop runs: the real application, and this program as a bare window. The picture
+// goes to a folder that does not exist, so the frame is drawn but no PNG is encoded.
+void launch(benchmark::State& state, const QString& program, const QStringList& arguments,
+            const QProcessEnvironment& environment)
+{
+    for (auto _ : state) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            state.SkipWithError("the program did not end well");
+    }
+}
+
+void BM_TavolinProcess(benchmark::State& state)
+{
+    static Place place;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TAVOLIN_SUPPORT", place.dir.filePath("support"));
+    environment.insert("TAVOLIN_DEMO", "picture:/nonexistent/first-frame.png,quit");
+    launch(state, QCoreApplication::applicationDirPath() + "/../src/app/tavolin", {}, environment);
+}
+BENCHMARK(BM_TavolinProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_BareWindowProcess(benchmark::State& state)
+{
+    launch(state, QCoreApplication::applicationFilePath(), {"--bare-window"}, QProcessEnvironment::systemEnvironment());
+}
+BENCHMARK(BM_BareWindowProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The bare side of the process comparison: a window shown, pictured once, and gone.
+int bareWindow()
+{
+    QMainWindow window;
+    window.setCentralWidget(new QLabel("A bare window"));
+    window.resize(1440, 900);
+    window.show();
+    QTimer::singleShot(0, [&window] {
+        window.centralWidget()->grab().toImage().save("/nonexistent/first-frame.png", "PNG");
+        QApplication::exit(0);
+    });
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--bare-window")
+        return bareWindow();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
