@@ -52,6 +52,14 @@ void WorkArea::redrawScore()
     scoreLine_->setHas(round_ && practice_.isRight(round_->question().id));
 }
 
+bool WorkArea::event(QEvent* event)
+{
+    // A part asks for another size (the editor bar wrapping, a longer score line): lay out again.
+    if (event->type() == QEvent::LayoutRequest)
+        place();
+    return QWidget::event(event);
+}
+
 void WorkArea::resizeEvent(QResizeEvent*)
 {
     place();

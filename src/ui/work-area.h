@@ -30,6 +30,7 @@ public:
     bool dragging() const;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -276,6 +276,19 @@ TEST_F(WorkAreaTest, WayOnControlsTakeASecondLineWhenNarrow)
     EXPECT_EQ(wayOn->y(), answerGroup->geometry().bottom() + 1 + 4);
     EXPECT_EQ(wayOn->geometry().right() + 1, bar().width() - 18);
     EXPECT_GE(bar().heightForWidth(wide), 76);
+
+    // In the work area the bottom row follows the bar: two lines while the price shows, one
+    // once a look takes the price away.
+    practice->setPaneWidth(400, 2000);
+    area->resize(400 + wide - 9, 800);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(bar().wraps(bar().width()));
+    EXPECT_EQ(bar().height(), bar().heightForWidth(bar().width()));
+    practice->look(true);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(bar().wraps(bar().width()));
+    EXPECT_EQ(bar().height(), 76);
+    EXPECT_EQ(area->editorColumn()->height(), area->height() - 76);
 }
 
 TEST_F(WorkAreaTest, ViewsColumnTakesThePaneWidthOnEveryLayout)
