@@ -145,12 +145,7 @@ void Practice::save()
 
 std::optional<QString> Practice::keptTag() const
 {
-    if (!QFileInfo::exists(bankFile_))
-        return std::nullopt;
-    QFile tag(bankTag_);
-    if (!tag.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromUtf8(tag.readAll());
+    return ::keptTag(bankFile_, bankTag_);
 }
 
 void Practice::setKept(const Kept& kept)
