@@ -179,6 +179,8 @@ MiniScore::MiniScore(Practice& practice, QWidget* parent)
       bar_(new Bar(0, 3, false, false))
 {
     bar_->setFixedSize(56, 3);
+    // As wide as the percentage and the bar: a wider button would pull the two apart.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* content = new QHBoxLayout(label());
     content->setContentsMargins(6, 3, 6, 3);
     content->setSpacing(10);
