@@ -8,12 +8,17 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
+#include <future>
 
 TavolinApp::TavolinApp()
 {
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The questions file is read and decoded while the fonts are registered: the two slowest
+    // steps of start-up, and independent of each other.
+    std::future<QuestionsFile> questions = std::async(std::launch::async, QuestionsFile::read, environment);
     Theme::registerFonts();
     applyDarkLook();
-    practice_ = std::make_unique<Practice>();
+    practice_ = std::make_unique<Practice>(environment, nullptr, nullptr, std::move(questions));
     window_ = std::make_unique<MainWindow>(*practice_);
     // A script, if any, starts once the event loop runs, so its window steps find the window.
     steps_ = new WindowSteps(*practice_, this);

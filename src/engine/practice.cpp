@@ -1,7 +1,6 @@
 #include "practice.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -15,13 +14,14 @@ Practice::Practice(QObject* parent)
 {
 }
 
-Practice::Practice(const QProcessEnvironment& environment, std::shared_ptr<Grading> grading, QObject* parent)
+Practice::Practice(const QProcessEnvironment& environment, std::shared_ptr<Grading> grading, QObject* parent,
+                   std::future<QuestionsFile> questions)
     : QObject(parent), grading_(grading ? std::move(grading) : defaultGrading())
 {
     const QString home = folder(environment);
     QDir().mkpath(home); // a failure shows later as failed reads and skipped saves
     file_ = QDir(home).filePath(QStringLiteral("practice.json"));
-    bankFile_ = QDir(home).filePath(QStringLiteral("mac.json"));
+    bankFile_ = QuestionsFile::keptCopy(environment);
     bankTag_ = QDir(home).filePath(QStringLiteral("mac.json.etag"));
 
     const QUrl given(environment.value(QStringLiteral("TAVOLIN_SERVER")), QUrl::StrictMode);
@@ -29,7 +29,7 @@ Practice::Practice(const QProcessEnvironment& environment, std::shared_ptr<Gradi
         ? given
         : QUrl(QStringLiteral(TAVOLIN_SERVER));
 
-    loadQuestions(environment);
+    loadQuestions(questions.valid() ? questions.get() : QuestionsFile::read(environment));
     loadKept(environment);
     restoreTrack();
     start();
@@ -74,30 +74,18 @@ void Practice::setGrading(std::shared_ptr<Grading> grading)
 
 // --- Start-up ---------------------------------------------------------------------------
 
-void Practice::loadQuestions(const QProcessEnvironment& environment)
+void Practice::loadQuestions(QuestionsFile file)
 {
-    usesBankFile_ = environment.contains(QStringLiteral("TAVOLIN_BANK"));
+    usesBankFile_ = file.named;
     if (usesBankFile_) {
-        bankPath_ = environment.value(QStringLiteral("TAVOLIN_BANK"));
-        bankFileChanged_ = changed(bankPath_);
-        QFile source(bankPath_);
-        if (!source.open(QIODevice::ReadOnly)) {
-            setBank(Bank::empty());
-            assign(loadError_, std::optional<QString>(source.errorString()), &Practice::loadErrorChanged);
-            return;
-        }
-        QString error;
-        const std::optional<Bank> read = Bank::decode(source.readAll(), &error);
-        setBank(read ? *read : Bank::empty());
-        if (!read)
-            assign(loadError_, std::optional<QString>(error), &Practice::loadErrorChanged);
-        return;
+        bankPath_ = file.path;
+        bankFileChanged_ = file.changed;
     }
-    QFile kept(bankFile_);
-    std::optional<Bank> read;
-    if (kept.open(QIODevice::ReadOnly))
-        read = Bank::decode(kept.readAll());
-    setBank(read ? *read : Bank::empty());
+    setBank(file.bank ? *file.bank : Bank::empty());
+    // Only a file the learner named is worth a message; a missing or broken kept copy is
+    // simply fetched again.
+    if (!file.bank && usesBankFile_)
+        assign(loadError_, std::optional<QString>(file.error), &Practice::loadErrorChanged);
 }
 
 void Practice::loadKept(const QProcessEnvironment& environment)

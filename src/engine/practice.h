@@ -3,6 +3,7 @@
 #include "bank/bank.h"
 #include "grading.h"
 #include "kept.h"
+#include "questions-file.h"
 #include "refresh.h"
 #include "round.h"
 #include "site.h"
@@ -18,6 +19,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -53,9 +55,10 @@ public:
     // Starts up from the process environment.
     explicit Practice(QObject* parent = nullptr);
     // Starts up from the given environment and grades with grading (the default grader
-    // when none is given).
+    // when none is given). Given questions (QuestionsFile::read of the same environment,
+    // under way on another thread), start-up waits for them instead of reading the file.
     explicit Practice(const QProcessEnvironment& environment, std::shared_ptr<Grading> grading = nullptr,
-                      QObject* parent = nullptr);
+                      QObject* parent = nullptr, std::future<QuestionsFile> questions = {});
     ~Practice() override;
 
     // The folder of the engine's files for an environment.
@@ -207,7 +210,7 @@ private:
     void setLeftTrack(std::optional<qint64> leftTrack);
     void setTrackFolded(const QSet<QString>& folded);
 
-    void loadQuestions(const QProcessEnvironment& environment);
+    void loadQuestions(QuestionsFile file);
     void loadKept(const QProcessEnvironment& environment);
     void restoreTrack();
     void play(const QString& script);

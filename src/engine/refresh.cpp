@@ -1,7 +1,6 @@
 // Asking for new questions and taking them into use without losing the learner's place.
 #include "practice.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTimer>
@@ -29,14 +28,6 @@ QSet<QString> ids(const Bank& bank)
     return all;
 }
 
-std::optional<Bank> readBank(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return Bank::decode(file.readAll());
-}
-
 } // namespace
 
 // --- The two ways of asking ------------------------------------------------------------
@@ -50,7 +41,7 @@ void Practice::refreshBank()
             return;
         const std::optional<QDateTime> date = changed(bankPath_);
         // A file that cannot be read now is tried again at the next activation.
-        if (const std::optional<Bank> read = readBank(bankPath_)) {
+        if (const std::optional<Bank> read = readQuestions(bankPath_)) {
             bankFileChanged_ = date;
             use(*read);
         }
@@ -82,7 +73,7 @@ void Practice::refreshNow()
         const QString name = QFileInfo(bankPath_).fileName();
         setRefreshing(Refreshing{QUuid::createUuid(), name, QDateTime::currentDateTime(), {}, {}, false});
         const std::optional<QDateTime> date = changed(bankPath_);
-        const std::optional<Bank> read = readBank(bankPath_);
+        const std::optional<Bank> read = readQuestions(bankPath_);
         if (!read)
             return fail(QStringLiteral("The file ") + name + QStringLiteral(" could not be read, so the questions stay as they were."));
         bankFileChanged_ = date;

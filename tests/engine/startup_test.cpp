@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <future>
 
 namespace {
 
@@ -75,6 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
               "sum-all", 7, live, {}, {}}),
     [](const testing::TestParamInfo<Start>& info) { return std::string(info.param.name); });
 
+// Starts up reading the questions file itself, or, as the application does, handed it read on
+// another thread.
+std::unique_ptr<Practice> startUp(const QProcessEnvironment& env, bool readElsewhere)
+{
+    if (!readElsewhere)
+        return std::make_unique<Practice>(env);
+    return std::make_unique<Practice>(env, nullptr, nullptr, std::async(std::launch::async, QuestionsFile::read, env));
+}
+
 TEST_F(EngineTest, QuestionsFileNamedByTheEnvironment)
 {
     struct Case {
@@ -91,7 +101,8 @@ TEST_F(EngineTest, QuestionsFileNamedByTheEnvironment)
         {"named file missing, kept copy ignored", std::nullopt, fixture, 0, true},
         {"named file broken", QByteArray("{\"groups\":[]}"), fixture, 0, true},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    for (const bool readElsewhere : {false, true}) {
         QTemporaryDir folder;
         QProcessEnvironment env;
         env.insert(QStringLiteral("TAVOLIN_SUPPORT"), folder.path());
@@ -102,7 +113,8 @@ TEST_F(EngineTest, QuestionsFileNamedByTheEnvironment)
         if (c.keptCopy)
             writeFile(folder.filePath(QStringLiteral("mac.json")), *c.keptCopy);
 
-        Practice p(env);
+        const std::unique_ptr<Practice> made = startUp(env, readElsewhere);
+        const Practice& p = *made;
         EXPECT_EQ(p.bank().questions.size(), c.questions) << c.name;
         EXPECT_EQ(p.loadError().has_value(), c.loadError) << c.name;
         if (c.loadError) {
@@ -126,7 +138,8 @@ TEST_F(EngineTest, KeptCopyOfTheSitesFile)
         {"not fetched yet", std::nullopt, 0},
         {"broken", QByteArray("not json"), 0},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
+    for (const bool readElsewhere : {false, true}) {
         QTemporaryDir folder;
         QProcessEnvironment env;
         env.insert(QStringLiteral("TAVOLIN_SUPPORT"), folder.filePath(QStringLiteral("made/on/start")));
@@ -135,7 +148,8 @@ TEST_F(EngineTest, KeptCopyOfTheSitesFile)
             QDir().mkpath(folder.filePath(QStringLiteral("made/on/start")));
             writeFile(folder.filePath(QStringLiteral("made/on/start/mac.json")), *c.keptCopy);
         }
-        Practice p(env);
+        const std::unique_ptr<Practice> made = startUp(env, readElsewhere);
+        const Practice& p = *made;
         EXPECT_EQ(p.bank().questions.size(), c.questions) << c.name;
         EXPECT_FALSE(p.loadError()) << c.name << ": no message for the kept copy";
         EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("made/on/start"))).isDir()) << c.name;

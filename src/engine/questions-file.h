@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bank/bank.h"
+
+#include <QDateTime>
+#include <QProcessEnvironment>
+#include <QString>
+#include <optional>
+
+// The questions file that start-up reads: the one TAVOLIN_BANK names, or else the kept copy of
+// the site's file in the engine's folder. Reading and decoding it is the slowest step of
+// start-up and touches nothing of the engine, so the application may do it on another thread
+// while it sets up fonts, and hand the result to the Practice it then makes.
+struct QuestionsFile {
+    bool named = false; // TAVOLIN_BANK names it: its faults are shown to the learner
+    QString path;
+    std::optional<QDateTime> changed; // the file's date, taken before it was read
+    std::optional<Bank> bank;         // absent when the file could not be read or decoded
+    QString error;                    // and then, why
+
+    static QuestionsFile read(const QProcessEnvironment& environment);
+    // The kept copy of the site's file for an environment.
+    static QString keptCopy(const QProcessEnvironment& environment);
+};
+
+// A questions file read and decoded; absent when it cannot be read or does not decode, with the
+// reason in error when one is asked for.
+std::optional<Bank> readQuestions(const QString& path, QString* error = nullptr);
