@@ -179,8 +179,12 @@ ExampleCode::Form ExampleCode::formFor(int width) const
 int ExampleCode::heightForWidth(int width) const
 {
     const Form form = formFor(width);
-    const QString code = form == Form::asIs ? code_ : commentsBelow(code_);
-    return CodeBlock(code, 12, form == Form::scrolling).heightForWidth(width);
+    std::optional<int>& height = heights_[std::size_t(form)];
+    if (!height) {
+        const QString code = form == Form::asIs ? code_ : commentsBelow(code_);
+        height = CodeBlock(code, 12, form == Form::scrolling).heightForWidth(width);
+    }
+    return *height;
 }
 
 QSize ExampleCode::sizeHint() const

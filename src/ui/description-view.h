@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <optional>
 
 class Practice;
@@ -63,6 +64,9 @@ private:
     QString code_;
     int asIsWidth_;
     int belowWidth_;
+    // Each form's height, measured once: a form is chosen only where it fits without
+    // wrapping, so its height does not change with the width.
+    mutable std::array<std::optional<int>, 3> heights_;
     Form form_ = Form::asIs;
     QWidget* block_ = nullptr;
 };
