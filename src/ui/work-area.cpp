@@ -10,8 +10,7 @@
 #include <cmath>
 
 WorkArea::WorkArea(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), nothing_(new NothingChecked(practice, this)),
-      editor_(new EditorColumn(practice, this)), views_(new ViewsColumn(practice, this)),
+    : QWidget(parent), practice_(practice), editor_(new EditorColumn(practice, this)), views_(new ViewsColumn(practice, this)),
       bar_(new EditorBar(practice, this)), scoreLine_(new ScoreLine(this)), grip_(new Grip(practice, this, this))
 {
     connect(&practice_, &Practice::roundChanged, this, &WorkArea::showRound);
@@ -40,10 +39,19 @@ void WorkArea::showRound()
     redrawScore();
 
     const bool present = round != nullptr;
-    nothing_->setVisible(!present);
-    for (QWidget* part : {static_cast<QWidget*>(editor_), static_cast<QWidget*>(views_), static_cast<QWidget*>(bar_),
-                          static_cast<QWidget*>(scoreLine_), static_cast<QWidget*>(grip_)})
-        part->setVisible(present);
+    // Made the first time it is needed: most start-ups open a question and never show it.
+    if (!present && !nothing_)
+        nothing_ = new NothingChecked(practice_, this);
+    if (nothing_)
+        nothing_->setVisible(!present);
+    // The parts show along with the work area until hidden once. Showing one that is not
+    // hidden would lay it out at once, at a size it is about to lose.
+    if (present != partsShown_) {
+        partsShown_ = present;
+        for (QWidget* part : {static_cast<QWidget*>(editor_), static_cast<QWidget*>(views_), static_cast<QWidget*>(bar_),
+                              static_cast<QWidget*>(scoreLine_), static_cast<QWidget*>(grip_)})
+            part->setVisible(present);
+    }
     place();
 }
 
@@ -67,7 +75,8 @@ void WorkArea::resizeEvent(QResizeEvent*)
 
 void WorkArea::place()
 {
-    nothing_->setGeometry(rect());
+    if (nothing_)
+        nothing_->setGeometry(rect());
     if (!round_)
         return;
     const int total = width();

@@ -21,6 +21,7 @@ class WorkArea : public QWidget
 public:
     explicit WorkArea(Practice& practice, QWidget* parent = nullptr);
 
+    // None until the first time no question is on screen.
     NothingChecked* nothingChecked() const { return nothing_; }
     EditorColumn* editorColumn() const { return editor_; }
     ViewsColumn* viewsColumn() const { return views_; }
@@ -40,10 +41,11 @@ private:
 
     Practice& practice_;
     QPointer<Round> round_;
-    NothingChecked* nothing_;
+    NothingChecked* nothing_ = nullptr;
     EditorColumn* editor_;
     ViewsColumn* views_;
     EditorBar* bar_;
     ScoreLine* scoreLine_;
     Grip* grip_;
+    bool partsShown_ = true;
 };

@@ -379,7 +379,8 @@ TEST_F(WorkAreaTest, EditorIsBoundToTheRoundOnScreen)
 TEST_F(WorkAreaTest, NothingCheckedStandsInForAMissingRound)
 {
     open();
-    EXPECT_TRUE(area->nothingChecked()->isHidden());
+    const NothingChecked* unseen = area->nothingChecked();
+    EXPECT_TRUE(!unseen || unseen->isHidden());
     practice->checkNone();
     ASSERT_EQ(practice->round(), nullptr);
     NothingChecked* nothing = area->nothingChecked();
