@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 
 namespace {
 
@@ -164,38 +165,51 @@ void BM_BareWindowFirstFrame(benchmark::State& state)
 }
 BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Whole processes, from launch to exit, each rendering its window's content once as soon as
-// its event loop runs: the real application, and this program as a bare window. The picture
-// goes to a folder that does not exist, so the frame is drawn but no PNG is encoded.
+// Whole processes, each rendering its window's content once as soon as its event loop runs and
+// then printing a line: the real application, and this program as a bare window. Timed from
+// launch to that line (the first frame) or to the process's end. The picture goes to a folder
+// that does not exist, so the frame is drawn but no PNG is encoded.
+enum class Until { firstFrame, exit };
+
 void launch(benchmark::State& state, const QString& program, const QStringList& arguments,
-            const QProcessEnvironment& environment)
+            const QProcessEnvironment& environment, Until until)
 {
     for (auto _ : state) {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
+        if (until == Until::firstFrame) {
+            if (!process.waitForReadyRead(30000))
+                state.SkipWithError("the program printed nothing");
+            state.PauseTiming();
+        }
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
             state.SkipWithError("the program did not end well");
+        if (until == Until::firstFrame)
+            state.ResumeTiming();
     }
 }
 
-void BM_TavolinProcess(benchmark::State& state)
+void BM_TavolinProcess(benchmark::State& state, Until until)
 {
     static Place place;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TAVOLIN_SUPPORT", place.dir.filePath("support"));
-    environment.insert("TAVOLIN_DEMO", "picture:/nonexistent/first-frame.png,quit");
-    launch(state, QCoreApplication::applicationDirPath() + "/../src/app/tavolin", {}, environment);
+    environment.insert("TAVOLIN_DEMO", "picture:/nonexistent/first-frame.png,count,quit");
+    launch(state, QCoreApplication::applicationDirPath() + "/../src/app/tavolin", {}, environment, until);
 }
-BENCHMARK(BM_TavolinProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_TavolinProcess, toFirstFrame, Until::firstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_TavolinProcess, toExit, Until::exit)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_BareWindowProcess(benchmark::State& state)
+void BM_BareWindowProcess(benchmark::State& state, Until until)
 {
-    launch(state, QCoreApplication::applicationFilePath(), {"--bare-window"}, QProcessEnvironment::systemEnvironment());
+    launch(state, QCoreApplication::applicationFilePath(), {"--bare-window"}, QProcessEnvironment::systemEnvironment(),
+           until);
 }
-BENCHMARK(BM_BareWindowProcess)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_BareWindowProcess, toFirstFrame, Until::firstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_BareWindowProcess, toExit, Until::exit)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The bare side of the process comparison: a window shown, pictured once, and gone.
+// The bare side of the process comparison: a window shown, pictured once, a line, and gone.
 int bareWindow()
 {
     QMainWindow window;
@@ -204,6 +218,8 @@ int bareWindow()
     window.show();
     QTimer::singleShot(0, [&window] {
         window.centralWidget()->grab().toImage().save("/nonexistent/first-frame.png", "PNG");
+        std::puts("pictured");
+        std::fflush(stdout);
         QApplication::exit(0);
     });
     return QApplication::exec();
