@@ -8,9 +8,11 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -48,6 +50,13 @@ void SidebarSlot::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Theme::side());
     painter.fillRect(QRect(width - 1, 0, 1, height()), Theme::rule());
+}
+
+void SidebarSlot::mousePressEvent(QMouseEvent* event)
+{
+    // The top strip moves the window, as a title bar would.
+    if (event->button() == Qt::LeftButton && event->position().y() < stripHeight && window()->windowHandle())
+        window()->windowHandle()->startSystemMove();
 }
 
 RootView::RootView(Practice& practice, QWidget* parent)

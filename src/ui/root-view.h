@@ -17,10 +17,12 @@ class SidebarSlot : public QWidget
     Q_OBJECT
 public:
     static constexpr int width = 400;
+    static constexpr int stripHeight = 52; // the top strip, level with the editor's
     explicit SidebarSlot(QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 };
 
 // What fills the window: the sidebar beside the work area, the load error over both, and the
