@@ -60,6 +60,8 @@ void NothingChecked::redraw()
     const bool lessons = practice_.kept().choosing == Choosing::lessons;
     hint_->setText(lessons ? QStringLiteral("Check a lesson, and a question from it appears here.")
                            : QStringLiteral("Check a level, and a question from it appears here."));
+    // A wrapped label's own size hint guesses at its width; this one knows it.
+    hint_->setFixedHeight(hint_->heightForWidth(hint_->width()));
     checkAll_->setText(lessons ? QStringLiteral("Check every lesson") : QStringLiteral("Check every level"));
     checkAll_->updateGeometry();
     // An empty bank shows the bare ground.

@@ -388,6 +388,8 @@ TEST_F(WorkAreaTest, NothingCheckedStandsInForAMissingRound)
     EXPECT_TRUE(area->editorColumn()->isHidden());
     EXPECT_EQ(nothing->title()->text(), "Nothing is checked");
     EXPECT_EQ(nothing->hint()->text(), "Check a level, and a question from it appears here.");
+    QApplication::processEvents();
+    EXPECT_GE(nothing->hint()->height(), nothing->hint()->heightForWidth(260)) << "both lines of the hint show";
     EXPECT_EQ(nothing->checkAll()->text(), "Check every level");
     practice->choose(Choosing::lessons);
     practice->checkNone();
