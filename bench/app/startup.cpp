@@ -130,6 +130,19 @@ void BM_PracticeAlone(benchmark::State& state)
 }
 BENCHMARK(BM_PracticeAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// Qt's JSON parse of the same file, alone: the part of the engine's share that no code of
+// ours can shorten.
+void BM_QtJsonParseOfTheBank(benchmark::State& state)
+{
+    static Place place;
+    QFile file(place.dir.filePath("questions.json"));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
+}
+BENCHMARK(BM_QtJsonParseOfTheBank)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // The window's share: the main window made and drawn on an engine already started.
 void BM_WindowOnStartedPractice(benchmark::State& state)
 {
