@@ -13,8 +13,8 @@
 TavolinApp::TavolinApp()
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The questions file is read and decoded while the fonts are registered: the two slowest
-    // steps of start-up, and independent of each other.
+    // The questions file, the engine's slowest step at start-up, is read and decoded on another
+    // thread while the fonts are registered; neither needs the other.
     std::future<QuestionsFile> questions = std::async(std::launch::async, QuestionsFile::read, environment);
     Theme::registerFonts();
     applyDarkLook();
