@@ -76,6 +76,20 @@ TEST(Theme, FacesResolveToTheShippedFilesAtTheirSize)
     }
 }
 
+// The score, the refresh window's byte counter and the like ask for digits of equal width.
+// The shipped faces draw their figures that way by default, so plain text gives it.
+TEST(Theme, DigitsOfTheTextFacesAreOfEqualWidth)
+{
+    paint::registerFontsOnce();
+    for (const char* face : {"Spectral-Regular", "Spectral-Light", "Spectral-LightItalic"}) {
+        SCOPED_TRACE(face);
+        const QFontMetricsF metrics(Theme::font(QString::fromLatin1(face), 14.5));
+        const qreal zero = metrics.horizontalAdvance(QStringLiteral("0"));
+        for (const QString& digits : {QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("1111"), QStringLiteral("8080")})
+            EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(digits), zero * digits.size()) << digits.toStdString();
+    }
+}
+
 TEST(Theme, CapsNameTheirFaces)
 {
     EXPECT_EQ(Theme::face(Theme::Caps::regular), "SpectralSC-Regular");
