@@ -17,6 +17,7 @@ TavolinApp::TavolinApp()
     // thread while the fonts are registered; neither needs the other.
     std::future<QuestionsFile> questions = std::async(std::launch::async, QuestionsFile::read, environment);
     Theme::registerFonts();
+    Theme::loadFaces();
     applyDarkLook();
     practice_ = std::make_unique<Practice>(environment, nullptr, nullptr, std::move(questions));
     window_ = std::make_unique<MainWindow>(*practice_);

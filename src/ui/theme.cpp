@@ -102,6 +102,15 @@ void Theme::registerFonts()
         QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
+void Theme::loadFaces()
+{
+    QList<QFont> used{mono(13), system(13)};
+    for (auto it = faces().cbegin(); it != faces().cend(); ++it)
+        used.append(font(it.key(), 13));
+    for (const QFont& each : std::as_const(used))
+        QFontMetricsF(each).horizontalAdvance(QStringLiteral("Ag0"));
+}
+
 QFont Theme::font(const QString& face, qreal size)
 {
     QFont font;

@@ -49,6 +49,10 @@ public:
     // Registers every font file shipped in the ":/Fonts" resource folder for this process.
     // Files that are missing or unreadable are skipped without a word.
     static void registerFonts();
+    // Loads every face the views use, and the faces the platform would fill missing letters
+    // from, so that the first window finds them ready. Start-up calls it while the questions
+    // file is still being read elsewhere.
+    static void loadFaces();
 
     // The face named by its PostScript name ("Spectral-Italic", "SpectralSC-Medium", ...) at a
     // fixed size. An unknown name gives the platform's default family at that size.
