@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
+#include <optional>
 
 class QGraphicsOpacityEffect;
 
@@ -12,10 +14,27 @@ class StyledButton : public QAbstractButton
 {
     Q_OBJECT
 public:
+    // A piece of the label beside its text, on the same baseline: a symbol or a key chord in a
+    // font of its own, `gap` points from the text, in the label's colour at `opacity` or in a
+    // colour of its own. A non-empty `drawn` outline stands in for a symbol no font has.
+    struct Beside {
+        QString text = {};
+        QFont font = {};
+        qreal gap = 0;
+        qreal opacity = 1;
+        std::optional<QColor> color = std::nullopt;
+        QPainterPath drawn = {};
+    };
+
     explicit StyledButton(QWidget* parent = nullptr);
 
     bool hovering() const { return hovering_; }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    const std::optional<Beside>& lead() const { return lead_; }
+    const std::optional<Beside>& trail() const { return trail_; }
+    void setLead(std::optional<Beside> lead);
+    void setTrail(std::optional<Beside> trail);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -25,7 +44,11 @@ protected:
     QSizeF labelSize() const;
 
 private:
+    void setBeside(std::optional<Beside>& slot, std::optional<Beside> beside);
+
     bool hovering_ = false;
+    std::optional<Beside> lead_;
+    std::optional<Beside> trail_;
 };
 
 // A text button that reads as a small-capitals label.

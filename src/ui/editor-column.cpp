@@ -139,7 +139,27 @@ private:
     qreal opacity_ = 0.72;
 };
 
-QString withArrow(const QString& label) { return label + QStringLiteral("  →"); }
+// The pieces the editor bar's labels carry beside their words.
+StyledButton::Beside arrow(const QString& glyph, qreal size, qreal gap)
+{
+    return {.text = glyph, .font = Theme::system(size, QFont::DemiBold), .gap = gap};
+}
+
+StyledButton::Beside chord(qreal size, qreal gap)
+{
+    return {.text = EditorBar::submitChord(), .font = Theme::system(size, QFont::Medium), .gap = gap, .opacity = 0.6};
+}
+
+// An open eye, 16 by 10 points, for the answer button: no font of the platform is sure to have one.
+StyledButton::Beside eye()
+{
+    QPainterPath outline;
+    outline.moveTo(0, 5);
+    outline.cubicTo(3.5, -0.5, 12.5, -0.5, 16, 5);
+    outline.cubicTo(12.5, 10.5, 3.5, 10.5, 0, 5);
+    outline.addEllipse(QPointF(8, 5), 2.4, 2.4);
+    return {.gap = 8, .drawn = outline};
+}
 
 } // namespace
 
@@ -291,10 +311,11 @@ AnswerCard::AnswerCard(Practice& practice, QWidget* parent)
                                      const Comparison compared = answerLines(round_->code(), round_->question().answer);
                                      return changedSection(compared.lines).value_or(QString());
                                  })),
-      hide_(new QuietButtonStyle(QStringLiteral("Hide        esc"), 11.5)), scroller_(new QScrollArea),
+      hide_(new QuietButtonStyle(QStringLiteral("Hide"), 11.5)), scroller_(new QScrollArea),
       code_(new SelectableCode({}, 18)), swatch_(new Swatch),
       verdict_(textLabel({}, Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5), Theme::ink3()))
 {
+    hide_->setTrail(StyledButton::Beside{.text = QStringLiteral("esc"), .font = hide_->font(), .gap = 8, .color = Theme::ink3()});
     lines_ = new AnswerLines(code_);
     scroller_->setWidget(lines_);
     scroller_->setWidgetResizable(true);
@@ -403,12 +424,19 @@ void AnswerCard::paintEvent(QPaintEvent*)
 EditorBar::EditorBar(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), answer_(new QuietButtonStyle(QStringLiteral("Show answer"), 11.5)),
       price_(textLabel({}, Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5), Theme::ink3())),
-      back_(new QuietButtonStyle(QStringLiteral("←  Back"), 11.5)),
-      submitAgain_(new QuietButtonStyle(QStringLiteral("Submit again  ") + submitChord(), 11.5)),
-      nextMain_(new MainButtonStyle(withArrow(QStringLiteral("Next question")))),
-      nextOrSkip_(new QuietButtonStyle(withArrow(QStringLiteral("Skip")), 11.5)),
-      submit_(new MainButtonStyle(QStringLiteral("Submit  ") + submitChord()))
+      back_(new QuietButtonStyle(QStringLiteral("Back"), 11.5)),
+      submitAgain_(new QuietButtonStyle(QStringLiteral("Submit again"), 11.5)),
+      nextMain_(new MainButtonStyle(QStringLiteral("Next question"))),
+      nextOrSkip_(new QuietButtonStyle(QStringLiteral("Skip"), 11.5)),
+      submit_(new MainButtonStyle(QStringLiteral("Submit")))
 {
+    answer_->setLead(eye());
+    back_->setLead(arrow(QStringLiteral("←"), 10, 7));
+    submitAgain_->setTrail(chord(11, 7));
+    nextMain_->setTrail(arrow(QStringLiteral("→"), 11, 8));
+    nextOrSkip_->setTrail(arrow(QStringLiteral("→"), 10, 8));
+    submit_->setTrail(chord(12, 11));
+
     answerGroup_ = row({answer_, price_}, 6, this);
     wayOn_ = row({back_, submitAgain_, nextMain_, nextOrSkip_, submit_}, 6, this);
     back_->setToolTip(QStringLiteral("The question before this one"));
@@ -474,15 +502,15 @@ void EditorBar::redraw()
                                    : QStringLiteral("Try another answer (%1). It is practice: the score stays as it is.")
                                          .arg(submitChord()));
     nextMain_->setVisible(passed);
-    nextMain_->setText(withArrow(practice_.track() ? QStringLiteral("Next step") : QStringLiteral("Next question")));
+    nextMain_->setText(practice_.track() ? QStringLiteral("Next step") : QStringLiteral("Next question"));
 
     nextOrSkip_->setVisible(!passed);
     const bool ran = round && (round->tries() > 0 || round->spoiled());
-    nextOrSkip_->setText(withArrow(ran ? QStringLiteral("Next") : QStringLiteral("Skip")));
+    nextOrSkip_->setText(ran ? QStringLiteral("Next") : QStringLiteral("Skip"));
 
     submit_->setVisible(!passed);
     const bool running = phase == Phase::running;
-    submit_->setText((running ? QStringLiteral("Running…") : QStringLiteral("Submit")) + QStringLiteral("  ") + submitChord());
+    submit_->setText(running ? QStringLiteral("Running…") : QStringLiteral("Submit"));
     submit_->setEnabled(!running && !shows);
     submit_->setToolTip(shows ? hideToSubmit : QStringLiteral("Submit (%1)").arg(submitChord()));
 

@@ -1,7 +1,9 @@
 #include "paint.h"
 #include "ui/buttons.h"
+#include "ui/theme.h"
 
 #include <QLabel>
+#include <QPainterPath>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -73,6 +75,54 @@ TEST_F(Buttons, QuietInsetsAreEightAboveAndBelowAndSixAtTheSides)
     const QRect margins[] = {QRect(0, 0, 6, image.height()), QRect(0, 0, image.width(), 8)};
     for (const QRect& m : margins)
         EXPECT_FALSE(paint::holds(image, m, Theme::ink2(), 60));
+}
+
+TEST_F(Buttons, PiecesBesideTheTextStandTheirGapAwayInTheirOwnInk)
+{
+    QPainterPath square;
+    square.addRect(0, 0, 10, 10);
+    const QColor restInk = Theme::ink2(); // a quiet label at rest
+    const struct
+    {
+        const char* name;
+        bool lead;
+        StyledButton::Beside beside;
+        QColor expected;
+        qreal width; // of the piece
+    } cases[] = {
+        {"a word after, in a colour of its own", false, {.text = "esc", .font = Theme::font(Theme::Caps::medium, 24), .gap = 8, .color = Theme::accent()},
+         Theme::accent(), QFontMetricsF(Theme::font(Theme::Caps::medium, 24)).horizontalAdvance("esc")},
+        {"a symbol before, at a fraction of the label's ink", true, {.text = "→", .font = Theme::system(24), .gap = 7, .opacity = 0.6},
+         paint::over(QColor(restInk.red(), restInk.green(), restInk.blue(), int(0.6 * 255)), Theme::editor()),
+         QFontMetricsF(Theme::system(24)).horizontalAdvance("→")},
+        {"a drawn outline after, in the label's ink", false, {.gap = 8, .drawn = square}, restInk, 11.2},
+        {"an untracked chord after a tracked label", false, {.text = "Ctrl+Return", .font = Theme::system(24), .gap = 11, .opacity = 0.6},
+         paint::over(QColor(restInk.red(), restInk.green(), restInk.blue(), int(0.6 * 255)), Theme::editor()),
+         QFontMetricsF(Theme::system(24)).horizontalAdvance("Ctrl+Return")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuietButtonStyle plain("Hide", 24);
+        QuietButtonStyle button("Hide", 24);
+        if (c.lead)
+            button.setLead(c.beside);
+        else
+            button.setTrail(c.beside);
+        EXPECT_NEAR(button.sizeHint().width(), plain.sizeHint().width() + c.beside.gap + c.width, 2);
+
+        const QImage image = paint::shot(button);
+        const qreal text = QFontMetricsF(button.font()).horizontalAdvance("Hide");
+        const int pieceLeft = qRound(c.lead ? 6 : 6 + text + c.beside.gap);
+        const int textLeft = qRound(c.lead ? 6 + c.width + c.beside.gap : 6);
+        const QRect piece(pieceLeft, 0, qFloor(c.width), image.height());
+        const QRect words(textLeft, 0, qFloor(text), image.height());
+        const QRect gap(c.lead ? piece.right() + 2 : words.right() + 3, 0, qFloor(c.beside.gap) - 4, image.height());
+        EXPECT_LE(distance(strongest(image, piece, Theme::editor()), c.expected), 6);
+        EXPECT_LE(distance(strongest(image, words, Theme::editor()), restInk), 4);
+        EXPECT_EQ(strongest(image, gap, Theme::editor()), Theme::editor()) << "nothing in the gap";
+        const QRect inset(image.width() - 5, 0, 5, image.height());
+        EXPECT_EQ(strongest(image, inset, Theme::editor()), Theme::editor()) << "the label ends where it was measured to";
+    }
 }
 
 TEST_F(Buttons, MainFillAndTextPerState)

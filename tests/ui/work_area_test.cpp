@@ -207,8 +207,12 @@ TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
     // A fresh round, first on the trail.
     EXPECT_FALSE(bar().back()->isEnabled());
     EXPECT_TRUE(shown(bar().nextOrSkip()));
-    EXPECT_TRUE(bar().nextOrSkip()->text().startsWith("Skip"));
-    EXPECT_EQ(bar().submit()->text(), "Submit  " + chord);
+    EXPECT_EQ(bar().nextOrSkip()->text(), "Skip");
+    EXPECT_EQ(bar().nextOrSkip()->trail()->text, "→");
+    EXPECT_EQ(bar().back()->lead()->text, "←");
+    EXPECT_EQ(bar().submit()->text(), "Submit");
+    EXPECT_EQ(bar().submit()->trail()->text, chord);
+    EXPECT_EQ(bar().submit()->trail()->opacity, 0.6);
     EXPECT_TRUE(bar().submit()->isEnabled());
     EXPECT_EQ(bar().submit()->toolTip(), "Submit (" + chord + ")");
     EXPECT_FALSE(shown(bar().submitAgain()));
@@ -224,11 +228,11 @@ TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
 
     // Running, before the grade is back on the main thread.
     practice->submit();
-    EXPECT_EQ(bar().submit()->text(), "Running…  " + chord);
+    EXPECT_EQ(bar().submit()->text(), "Running…");
     EXPECT_FALSE(bar().submit()->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([this] { return round().phase() == Phase::failed; }, 5000));
-    EXPECT_TRUE(bar().nextOrSkip()->text().startsWith("Next"));
-    EXPECT_EQ(bar().submit()->text(), "Submit  " + chord);
+    EXPECT_EQ(bar().nextOrSkip()->text(), "Next");
+    EXPECT_EQ(bar().submit()->text(), "Submit");
 
     // Next goes on; the second round can go back.
     QTest::mouseClick(bar().nextOrSkip(), Qt::LeftButton);
@@ -239,12 +243,14 @@ TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
     submitAndWait();
     ASSERT_EQ(round().phase(), Phase::passed);
     EXPECT_TRUE(shown(bar().submitAgain()));
-    EXPECT_EQ(bar().submitAgain()->text(), "Submit again  " + chord);
+    EXPECT_EQ(bar().submitAgain()->text(), "Submit again");
+    EXPECT_EQ(bar().submitAgain()->trail()->text, chord);
     EXPECT_TRUE(bar().submitAgain()->isEnabled());
     EXPECT_EQ(bar().submitAgain()->toolTip(),
               "Try another answer (" + chord + "). It is practice: the score stays as it is.");
     EXPECT_TRUE(shown(bar().nextMain()));
-    EXPECT_TRUE(bar().nextMain()->text().startsWith("Next question"));
+    EXPECT_EQ(bar().nextMain()->text(), "Next question");
+    EXPECT_EQ(bar().nextMain()->trail()->text, "→");
     EXPECT_FALSE(shown(bar().submit()));
     EXPECT_FALSE(shown(bar().nextOrSkip()));
     practice->look(true);
@@ -256,7 +262,7 @@ TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
     practice->goOnTrack(198, true);
     submitAndWait();
     ASSERT_EQ(round().phase(), Phase::passed);
-    EXPECT_TRUE(bar().nextMain()->text().startsWith("Next step"));
+    EXPECT_EQ(bar().nextMain()->text(), "Next step");
 
     // Back goes back.
     const int at = practice->at();
