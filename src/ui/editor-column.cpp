@@ -8,6 +8,7 @@
 #include "ui/copy-button.h"
 #include "ui/pieces.h"
 #include "ui/selectable-code.h"
+#include "ui/shadow.h"
 #include "ui/spring.h"
 #include "ui/theme.h"
 
@@ -122,21 +123,44 @@ private:
 };
 
 // Lets every click through to the editor while veiling it.
+// Lays the editor colour over the code while the answer shows, and under the answer card its
+// shadow; clicks go through to the editor.
 class Veil : public QWidget
 {
 public:
     explicit Veil(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-    void setOpacity(qreal opacity)
+    // How far the answer is shown, from 0 to 1: the veil and the shadow fade with it.
+    void setShown(qreal shown)
     {
-        opacity_ = opacity;
+        shown_ = shown;
+        update();
+    }
+    // Where the card stands, in the veil's coordinates.
+    void setCard(const QRect& card)
+    {
+        if (card == card_)
+            return;
+        card_ = card;
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), withAlpha(Theme::editor(), opacity_)); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), withAlpha(Theme::editor(), 0.72 * shown_));
+        if (card_.isEmpty())
+            return;
+        // Black at 0.55, blurred by 30 points, falling 22 points below the card.
+        painter.setOpacity(0.55 * shown_);
+        const int margin = shadow_.margin();
+        painter.drawImage(card_.topLeft() + QPoint(-margin, 22 - margin), shadow_.of(card_.size()));
+    }
 
 private:
-    qreal opacity_ = 0.72;
+    qreal shown_ = 1;
+    QRect card_;
+    SoftShadow shadow_{30};
 };
 
 // The pieces the editor bar's labels carry beside their words.
@@ -408,12 +432,7 @@ void AnswerCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A soft shadow under the card, falling 22 points.
-    for (int i = 6; i >= 1; --i) {
-        const qreal spread = i * 5;
-        painter.fillRect(QRectF(rect()).adjusted(-spread / 2, 22 - spread / 2, spread / 2, 22), QColor(0, 0, 0, 12));
-    }
-    painter.fillRect(rect(), Theme::card());
+    painter.fillRect(rect(), Theme::card()); // its shadow lies on the veil beneath
     painter.setPen(QPen(Theme::ruleStrong(), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -631,7 +650,7 @@ void EditorColumn::redraw()
 
 void EditorColumn::reveal(double shown)
 {
-    static_cast<Veil*>(veil_)->setOpacity(0.72 * shown);
+    static_cast<Veil*>(veil_)->setShown(shown);
     cardOpacity_->setOpacity(shown);
     // Gone once fully out; while it fades the card keeps the lines it last showed.
     const bool out = shown <= 0 && !(round_ && round_->showsAnswer());
@@ -657,6 +676,7 @@ void EditorColumn::place()
     const int cardHeight = qMin(card_->sizeHint().height(), qMax(0, area.height() - 2));
     const int slide = int(std::round((1 - answer_->value()) * -10)); // enters from 10 points above
     card_->setGeometry(area.left() + 14, area.top() + 2 + slide, qMax(0, area.width() - 28), cardHeight);
+    static_cast<Veil*>(veil_)->setCard(card_->geometry().translated(-area.topLeft()));
 }
 
 void EditorColumn::paintEvent(QPaintEvent*)

@@ -101,6 +101,24 @@ TEST_F(WorkAreaTest, TopBarShowsTheFileAndTheSidebarControlsOnlyWhileTheSidebarI
     EXPECT_TRUE(practice->kept().sidebarOpen);
 }
 
+TEST_F(WorkAreaTest, AnswerCardCastsItsShadowOnTheVeil)
+{
+    open();
+    practice->look(true);
+    EditorColumn& column = *area->editorColumn();
+    // Settled: the spring has brought the card fully in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card().geometry().top() == column.editor()->geometry().top() + 2; }, 3000));
+    QTest::qWait(400);
+    const QImage shot = column.grab().toImage();
+    const QRect cardAt = card().geometry();
+    const int x = cardAt.center().x();
+    const QColor veiled = shot.pixelColor(x, cardAt.bottom() + 140); // beyond the shadow's reach
+    const QColor shaded = shot.pixelColor(x, cardAt.bottom() + 10);
+    EXPECT_LE(paint::distance(veiled, Theme::editor()), 2) << "the veil is the editor's own colour";
+    EXPECT_GE(paint::distance(shaded, veiled), 6) << "darker just under the card";
+    EXPECT_LT(shaded.lightness(), veiled.lightness());
+}
+
 TEST_F(WorkAreaTest, AnswerCardMarksLinesAndGivesTheVerdict)
 {
     open();
