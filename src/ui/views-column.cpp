@@ -10,6 +10,7 @@
 #include "ui/theme.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -119,7 +120,8 @@ void Output::redraw()
 // ScoreLine
 
 ScoreLine::ScoreLine(QWidget* parent)
-    : QWidget(parent), star_(new Star(false, Theme::ink3(), this)),
+    : QWidget(parent), words_(new QWidget(this)), opacity_(new QGraphicsOpacityEffect(words_)),
+      fade_(new Spring(0.3, 1, this)), star_(new Star(false, Theme::ink3(), this)),
       head_(textLabel(Theme::tracked(Theme::font("SpectralSC-SemiBold", 12.5), 2.5), Theme::ink(), this)),
       tail_(textLabel(Theme::font("Spectral-Italic", 15), Theme::ink2(), this)),
       detail_(textLabel(Theme::font("Spectral-Regular", 14.5), Theme::ink2(), this)), movesRow_(new QWidget(this)),
@@ -158,7 +160,8 @@ ScoreLine::ScoreLine(QWidget* parent)
     }
     moves->addStretch();
 
-    auto* column = new QVBoxLayout(this);
+    // The words sit on a widget of their own, so that they can fade over the line's ground.
+    auto* column = new QVBoxLayout(words_);
     column->setContentsMargins(30, 12, 30, 12);
     column->setSpacing(3);
     column->addStretch();
@@ -166,7 +169,29 @@ ScoreLine::ScoreLine(QWidget* parent)
     column->addWidget(detail_);
     column->addWidget(movesRow_);
     column->addStretch();
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(words_);
+
+    opacity_->setEnabled(false);
+    words_->setGraphicsEffect(opacity_);
+    connect(fade_, &Spring::valueChanged, this, [this](double shown) {
+        opacity_->setOpacity(shown);
+        opacity_->setEnabled(shown < 1);
+    });
     redraw();
+}
+
+double ScoreLine::shown() const
+{
+    return fade_->value();
+}
+
+void ScoreLine::eventChanged()
+{
+    // A new event fades the line's new words in with a short spring.
+    fade_->jumpTo(0);
+    fade_->moveTo(1);
 }
 
 ScoreLine::Words ScoreLine::words(const Round& round, bool has)
@@ -218,7 +243,9 @@ void ScoreLine::setRound(Round* round)
         for (auto changed : {&Round::eventChanged, &Round::moveChanged, &Round::gradeChanged,
                              &Round::spoiledChanged, &Round::questionChanged})
             connect(round, changed, this, &ScoreLine::redraw);
+        connect(round, &Round::eventChanged, this, &ScoreLine::eventChanged);
     }
+    fade_->jumpTo(1); // another round shows its line at once
     redraw();
 }
 

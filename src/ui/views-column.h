@@ -13,6 +13,7 @@ class Caption;
 class Console;
 class Hollow;
 class Practice;
+class QGraphicsOpacityEffect;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -147,15 +148,21 @@ public:
     QLabel* tail() const { return tail_; }
     QLabel* detail() const { return detail_; }
     QList<QLabel*> moves() const { return {topicMove_, overallMove_}; }
+    // How far the words have faded in after the round's event changed: 1 when settled.
+    double shown() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void redraw();
+    void eventChanged();
 
     QPointer<Round> round_;
     bool has_ = false;
+    QWidget* words_;
+    QGraphicsOpacityEffect* opacity_;
+    Spring* fade_;
     Star* star_;
     QLabel* head_;
     QLabel* tail_;

@@ -4,6 +4,7 @@
 #include "ui/views-column.h"
 
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,6 +163,26 @@ TEST_F(Rounds, ScoreLineShowsMovesInsteadOfTheDetail)
     EXPECT_TRUE(line.moves().front()->text().contains("Arrays"));
     EXPECT_TRUE(line.moves().back()->text().contains("Overall"));
     EXPECT_TRUE(line.moves().back()->text().contains("12%"));
+}
+
+TEST_F(Rounds, ScoreLineFadesItsWordsInWhenTheEventChanges)
+{
+    ScoreLine line;
+    Round& round = make(std::nullopt);
+    line.setRound(&round);
+    EXPECT_EQ(line.shown(), 1) << "a round's line shows at once";
+
+    round.setEvent(ScoreEvent::looked);
+    EXPECT_EQ(line.head()->text(), "Answer shown");
+    EXPECT_LT(line.shown(), 0.5) << "the new words start faint";
+    EXPECT_TRUE(QTest::qWaitFor([&line] { return line.shown() == 1; }, 2000));
+
+    round.setEvent(ScoreEvent::looked);
+    EXPECT_EQ(line.shown(), 1) << "an equal event changes nothing";
+    round.setEvent(ScoreEvent::lookedLost);
+    EXPECT_LT(line.shown(), 0.5);
+    line.setRound(&make(ScoreEvent::kept));
+    EXPECT_EQ(line.shown(), 1) << "another round comes without motion";
 }
 
 TEST_F(Rounds, ScoreLineStarIsFilledAccentOnlyInTheScore)
