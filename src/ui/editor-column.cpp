@@ -122,7 +122,6 @@ private:
     QColor color_;
 };
 
-// Lets every click through to the editor while veiling it.
 // Lays the editor colour over the code while the answer shows, and under the answer card its
 // shadow; clicks go through to the editor.
 class Veil : public QWidget
