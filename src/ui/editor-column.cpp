@@ -186,17 +186,17 @@ StyledButton::Beside eye()
 
 } // namespace
 
-// SidebarOpener
+// SidebarButton
 
-SidebarOpener::SidebarOpener(Practice& practice, QWidget* parent) : StyledButton(parent)
+SidebarButton::SidebarButton(Practice& practice, const QString& label, QWidget* parent) : StyledButton(parent)
 {
-    setToolTip(QStringLiteral("Show the sections"));
-    setAccessibleName(QStringLiteral("Show the sections"));
+    setToolTip(label);
+    setAccessibleName(label);
     setFixedSize(sizeHint());
     connect(this, &QAbstractButton::clicked, this, [&practice] { practice.setSidebarOpen(!practice.kept().sidebarOpen); });
 }
 
-void SidebarOpener::paintEvent(QPaintEvent*)
+void SidebarButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -267,7 +267,7 @@ void MiniScore::paintEvent(QPaintEvent* event)
 // EditorTop
 
 EditorTop::EditorTop(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), sidebarButton_(new SidebarOpener(practice)),
+    : QWidget(parent), practice_(practice), sidebarButton_(new SidebarButton(practice, QStringLiteral("Show the sections"))),
       miniScore_(new MiniScore(practice)), rule_(new Rule(Theme::rule(), 1, 16)),
       file_(textLabel({}, Theme::mono(12.5), Theme::ink2())),
       copy_(new CopyButton(QStringLiteral("Copy for Xcode"),

@@ -18,13 +18,13 @@ class SelectableCode;
 class SmallCaps;
 class Spring;
 
-// The small button that opens the sidebar while it is closed: a sidebar outline on a rounded
-// ground that shows under the pointer.
-class SidebarOpener : public StyledButton
+// The small button that opens or closes the sidebar: a sidebar outline on a rounded ground that
+// shows under the pointer. `label` is its tooltip and accessible name.
+class SidebarButton : public StyledButton
 {
     Q_OBJECT
 public:
-    SidebarOpener(Practice& practice, QWidget* parent = nullptr);
+    SidebarButton(Practice& practice, const QString& label, QWidget* parent = nullptr);
     QSize sizeHint() const override { return QSize(30, 28); }
 
 protected:
@@ -76,7 +76,7 @@ private:
 
     Practice& practice_;
     QPointer<Round> round_;
-    SidebarOpener* sidebarButton_;
+    SidebarButton* sidebarButton_;
     MiniScore* miniScore_;
     QWidget* rule_;
     QLabel* file_;

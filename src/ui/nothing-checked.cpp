@@ -13,7 +13,7 @@
 NothingChecked::NothingChecked(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), middle_(new QWidget), title_(new QLabel(QStringLiteral("Nothing is checked"))),
       hint_(new QLabel), checkAll_(new MainButtonStyle(QString())), corner_(new QWidget),
-      sidebarButton_(new SidebarOpener(practice)), miniScore_(new MiniScore(practice))
+      sidebarButton_(new SidebarButton(practice, QStringLiteral("Show the sections"))), miniScore_(new MiniScore(practice))
 {
     title_->setFont(Theme::font(QStringLiteral("SpectralSC-Medium"), 26));
     hint_->setFont(Theme::font(QStringLiteral("Spectral-LightItalic"), 16));

@@ -6,7 +6,7 @@ class MainButtonStyle;
 class MiniScore;
 class Practice;
 class QLabel;
-class SidebarOpener;
+class SidebarButton;
 
 // What the work area shows when no question is on screen: nothing is checked, and one button
 // that checks everything.
@@ -19,7 +19,7 @@ public:
     QLabel* title() const { return title_; }
     QLabel* hint() const { return hint_; }
     MainButtonStyle* checkAll() const { return checkAll_; }
-    SidebarOpener* sidebarButton() const { return sidebarButton_; }
+    SidebarButton* sidebarButton() const { return sidebarButton_; }
     MiniScore* miniScore() const { return miniScore_; }
 
 protected:
@@ -34,6 +34,6 @@ private:
     QLabel* hint_;
     MainButtonStyle* checkAll_;
     QWidget* corner_;
-    SidebarOpener* sidebarButton_;
+    SidebarButton* sidebarButton_;
     MiniScore* miniScore_;
 };

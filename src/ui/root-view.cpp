@@ -1,6 +1,7 @@
 #include "ui/root-view.h"
 
 #include "ui/refresh-window.h"
+#include "ui/sidebar-top.h"
 #include "ui/spring.h"
 #include "ui/theme.h"
 #include "ui/work-area.h"
@@ -8,11 +9,9 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -43,7 +42,11 @@ QWidget* sheetContent(const SheetSubject& subject)
 
 } // namespace
 
-SidebarSlot::SidebarSlot(QWidget* parent) : QWidget(parent) {}
+SidebarSlot::SidebarSlot(Practice& practice, QWidget* parent)
+    : QWidget(parent), top_(new SidebarTop(practice, this))
+{
+    top_->setGeometry(0, 0, width, SidebarTop::height);
+}
 
 void SidebarSlot::paintEvent(QPaintEvent*)
 {
@@ -52,15 +55,8 @@ void SidebarSlot::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(width - 1, 0, 1, height()), Theme::rule());
 }
 
-void SidebarSlot::mousePressEvent(QMouseEvent* event)
-{
-    // The top strip moves the window, as a title bar would.
-    if (event->button() == Qt::LeftButton && event->position().y() < stripHeight && window()->windowHandle())
-        window()->windowHandle()->startSystemMove();
-}
-
 RootView::RootView(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), sidebar_(new SidebarSlot(this)), workArea_(new WorkArea(practice, this)),
+    : QWidget(parent), practice_(practice), sidebar_(new SidebarSlot(practice, this)), workArea_(new WorkArea(practice, this)),
       loadError_(new QWidget(this)), loadErrorText_(new QLabel(loadError_)),
       slide_(new Spring(0.34, practice.kept().sidebarOpen ? 1 : 0, this))
 {

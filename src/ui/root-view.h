@@ -8,21 +8,25 @@
 #include <optional>
 
 class QLabel;
+class SidebarTop;
 class Spring;
 
-// The sidebar's place at the window's leading edge: the side colour with a rule at its
-// trailing edge.
+// The sidebar's place at the window's leading edge: its top strip on the side colour, with a
+// rule at its trailing edge.
 class SidebarSlot : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int width = 400;
-    static constexpr int stripHeight = 52; // the top strip, level with the editor's
-    explicit SidebarSlot(QWidget* parent = nullptr);
+    explicit SidebarSlot(Practice& practice, QWidget* parent = nullptr);
+
+    SidebarTop* top() const { return top_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    SidebarTop* top_;
 };
 
 // What fills the window: the sidebar beside the work area, the load error over both, and the
@@ -37,7 +41,7 @@ public:
     static int sheetHeight(double windowHeight);
 
     double windowHeight() const { return windowHeight_; }
-    QWidget* sidebar() const { return sidebar_; }
+    SidebarSlot* sidebar() const { return sidebar_; }
     QWidget* workArea() const { return workArea_; }
     QWidget* loadErrorPanel() const { return loadError_; }
     QLabel* loadErrorText() const { return loadErrorText_; }

@@ -1,10 +1,12 @@
 #include "engine/engine_support.h"
 #include "paint.h"
 #include "ui/buttons.h"
+#include "ui/editor-column.h"
 #include "ui/main-window.h"
 #include "ui/menus.h"
 #include "ui/refresh-window.h"
 #include "ui/root-view.h"
+#include "ui/sidebar-top.h"
 #include "ui/theme.h"
 #include "ui/window-steps.h"
 
@@ -283,6 +285,23 @@ TEST_F(Shell, SidebarSlidesOutAndInWithTheKeptFlag)
     practice->setSidebarOpen(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return root().sidebarShown() == 1; }, 3000));
     EXPECT_EQ(root().workArea()->x(), 400);
+}
+
+TEST_F(Shell, SidebarTopCarriesTheWordmarkAndTheButtonThatHidesIt)
+{
+    open();
+    SidebarTop& top = *root().sidebar()->top();
+    EXPECT_EQ(top.geometry(), QRect(0, 0, 400, 52));
+    EXPECT_EQ(top.wordmark()->text(), "Tavolin");
+    EXPECT_EQ(top.wordmark()->tracking(), 12.5 * 0.2);
+    EXPECT_EQ(top.wordmark()->x(), 92);
+    EXPECT_EQ(top.sidebarButton()->toolTip(), "Hide the sections");
+    EXPECT_EQ(top.sidebarButton()->accessibleName(), "Hide the sections");
+    EXPECT_EQ(top.sidebarButton()->geometry().right(), 400 - 11 - 1);
+
+    QTest::mouseClick(top.sidebarButton(), Qt::LeftButton);
+    EXPECT_FALSE(practice->kept().sidebarOpen);
+    EXPECT_FALSE(Kept::read(practice->file())->sidebarOpen) << "the flipped flag is saved";
 }
 
 } // namespace
