@@ -1,34 +1,33 @@
 #include "ui/shadow.h"
 
-#include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// One pass of a box blur of `reach` pixels on each side, along rows or along columns, over the
-// alpha channel (the only one a black shadow has).
-void boxBlur(QImage& image, int reach, bool alongRows)
+// A rectangle's shadow is the product of two one-dimensional ones: the blurred edge of its width
+// times that of its height. Each is a run of `length` full values with `margin` empty ones on
+// either side, blurred by three passes of a box of `reach` values on each side.
+std::vector<int> profile(int length, int margin, int reach)
 {
-    const int lines = alongRows ? image.height() : image.width();
-    const int length = alongRows ? image.width() : image.height();
+    std::vector<int> values(length + 2 * margin, 0);
+    std::fill(values.begin() + margin, values.begin() + margin + length, 255);
+    std::vector<int> blurred(values.size());
+    const int size = int(values.size());
     const int window = 2 * reach + 1;
-    std::vector<int> line(length);
-    for (int l = 0; l < lines; ++l) {
-        const auto at = [&](int i) -> uchar& {
-            return alongRows ? image.scanLine(l)[i] : image.scanLine(i)[l];
-        };
-        for (int i = 0; i < length; ++i)
-            line[i] = at(i);
+    for (int pass = 0; pass < 3; ++pass) {
         int sum = 0;
-        for (int i = -reach; i <= reach; ++i)
-            sum += (i >= 0 && i < length) ? line[i] : 0;
-        for (int i = 0; i < length; ++i) {
-            at(i) = uchar(sum / window);
-            const int out = i - reach, in = i + reach + 1;
-            sum += (in < length ? line[in] : 0) - (out >= 0 ? line[out] : 0);
+        for (int i = 0; i <= reach && i < size; ++i)
+            sum += values[i];
+        for (int i = 0; i < size; ++i) {
+            blurred[i] = sum / window;
+            const int in = i + reach + 1, out = i - reach;
+            sum += (in < size ? values[in] : 0) - (out >= 0 ? values[out] : 0);
         }
+        values.swap(blurred);
     }
+    return values;
 }
 
 } // namespace
@@ -44,17 +43,15 @@ const QImage& SoftShadow::of(QSize size)
         return image_;
     size_ = size;
     const int m = margin();
-    QImage alpha(size + QSize(2 * m, 2 * m), QImage::Format_Alpha8);
-    alpha.fill(0);
-    {
-        QPainter painter(&alpha);
-        painter.fillRect(QRect(QPoint(m, m), size), Qt::black);
-    }
     const int reach = qMax(1, int(std::round(radius_ / 2)));
-    for (int pass = 0; pass < 3; ++pass) {
-        boxBlur(alpha, reach, true);
-        boxBlur(alpha, reach, false);
+    const std::vector<int> across = profile(size.width(), m, reach);
+    const std::vector<int> down = profile(size.height(), m, reach);
+
+    image_ = QImage(int(across.size()), int(down.size()), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x)
+            line[x] = qRgba(0, 0, 0, across[x] * down[y] / 255); // black, premultiplied
     }
-    image_ = alpha.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return image_;
 }
