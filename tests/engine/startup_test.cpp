@@ -103,6 +103,7 @@ TEST_F(EngineTest, QuestionsFileNamedByTheEnvironment)
     };
     for (const Case& c : cases)
     for (const bool readElsewhere : {false, true}) {
+        SCOPED_TRACE(readElsewhere ? "read on another thread" : "read by the engine");
         QTemporaryDir folder;
         QProcessEnvironment env;
         env.insert(QStringLiteral("TAVOLIN_SUPPORT"), folder.path());
@@ -140,6 +141,7 @@ TEST_F(EngineTest, KeptCopyOfTheSitesFile)
     };
     for (const Case& c : cases)
     for (const bool readElsewhere : {false, true}) {
+        SCOPED_TRACE(readElsewhere ? "read on another thread" : "read by the engine");
         QTemporaryDir folder;
         QProcessEnvironment env;
         env.insert(QStringLiteral("TAVOLIN_SUPPORT"), folder.filePath(QStringLiteral("made/on/start")));
