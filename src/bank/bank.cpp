@@ -78,6 +78,16 @@ QList<Child> withQuestions(const QList<Child>& children, bool wanted)
     return out;
 }
 
+// Every question of the children, in their order.
+template <typename Child>
+QList<Question> questionsOf(const QList<Child>& children)
+{
+    QList<Question> out;
+    for (const Child& child : children)
+        out.append(child.questions);
+    return out;
+}
+
 } // namespace
 
 // --- Groups and sections ---------------------------------------------------------------------
@@ -85,24 +95,12 @@ QList<Child> withQuestions(const QList<Child>& children, bool wanted)
 QList<Bank::Topic> Bank::Group::live() const { return withQuestions(topics, true); }
 QList<Bank::Topic> Bank::Group::waiting() const { return withQuestions(topics, false); }
 
-QList<Question> Bank::Group::questions() const
-{
-    QList<Question> out;
-    for (const Topic& topic : topics)
-        out.append(topic.questions);
-    return out;
-}
+QList<Question> Bank::Group::questions() const { return questionsOf(topics); }
 
 QList<Bank::Lesson> Bank::Section::live() const { return withQuestions(lessons, true); }
 QList<Bank::Lesson> Bank::Section::waiting() const { return withQuestions(lessons, false); }
 
-QList<Question> Bank::Section::questions() const
-{
-    QList<Question> out;
-    for (const Lesson& lesson : lessons)
-        out.append(lesson.questions);
-    return out;
-}
+QList<Question> Bank::Section::questions() const { return questionsOf(lessons); }
 
 // --- Building ----------------------------------------------------------------------------------
 

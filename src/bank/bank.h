@@ -167,6 +167,9 @@ public:
     // Reads a questions file and assembles it; all or nothing. On failure answers none and
     // puts what is wrong, and where, in error.
     static std::optional<Bank> decode(const QByteArray& data, QString* error = nullptr);
+    // Reads the questions file at path and decodes it; none when the file cannot be read or
+    // does not decode, with the reason in error.
+    static std::optional<Bank> read(const QString& path, QString* error = nullptr);
     static Bank make(const QList<Map::GroupInfo>& map, const QList<CourseLesson>& course,
                      const QList<Question>& all, const QList<LeetCodeSection>& leetcode,
                      const QList<Track>& tracks, const QHash<QString, LeetCodeTag>& leetcodeOf);

@@ -4,6 +4,7 @@
 
 #include "bank.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -196,12 +197,11 @@ public:
         return value.isUndefined() ? QList<T>() : ::list<T>(value, at.key(key), read);
     }
 
-    // An object used as a map from its keys. Qt keeps one value per key (the last written)
-    // and hands the keys back sorted.
+    // An object used as a map from its keys. Qt keeps one value per key (the last written).
     template <typename T>
-    QList<std::pair<QString, T>> map(const char* key, Reader<T> read) const
+    QHash<QString, T> map(const char* key, Reader<T> read) const
     {
-        QList<std::pair<QString, T>> out;
+        QHash<QString, T> out;
         const QJsonValue value = optional(key);
         if (value.isUndefined())
             return out;
@@ -209,7 +209,7 @@ public:
         const QJsonObject entries = object(value, here);
         for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
             const QString id = it.key();
-            out.append({id, read(it.value(), here.mapKey(id))});
+            out.insert(id, read(it.value(), here.mapKey(id)));
         }
         return out;
     }
@@ -326,8 +326,6 @@ Bank::Track::Lesson trackLesson(const QJsonValue& value, const Where& where)
     return lesson;
 }
 
-qint64 integerValue(const QJsonValue& value, const Where& where) { return integer(value, where); }
-
 Bank::Track track(const QJsonValue& value, const Where& where)
 {
     const Fields f(value, where);
@@ -337,12 +335,8 @@ Bank::Track track(const QJsonValue& value, const Where& where)
     track.title = f.string("title");
     track.says = f.string("says");
     track.lessons = f.list<Bank::Track::Lesson>("lessons", trackLesson);
-    if (f.has("nested")) {
-        QHash<QString, qint64> nested;
-        for (const auto& [id, number] : f.map<qint64>("nested", integerValue))
-            nested.insert(id, number);
-        track.nested = nested;
-    }
+    if (f.has("nested"))
+        track.nested = f.map<qint64>("nested", ::integer);
     return track;
 }
 
@@ -356,8 +350,7 @@ Bank::Site site(const QJsonValue& value)
     site.questions = f.list<Question::Record>("questions", record);
     site.leetcode = f.maybeList<Bank::LeetCodeSection>("leetcode", leetcodeSection);
     site.tracks = f.maybeList<Bank::Track>("tracks", track);
-    for (const auto& [id, tag] : f.map<Bank::LeetCodeTag>("leetcodeOf", leetcodeTag))
-        site.leetcodeOf.insert(id, tag);
+    site.leetcodeOf = f.map<Bank::LeetCodeTag>("leetcodeOf", leetcodeTag);
     return site;
 }
 
@@ -424,4 +417,15 @@ std::optional<Bank> Bank::decode(const QByteArray& data, QString* error)
     for (const Question::Record& record : std::as_const(read.questions))
         all.append(Question(record));
     return make(read.groups, read.course, all, read.leetcode, read.tracks, read.leetcodeOf);
+}
+
+std::optional<Bank> Bank::read(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    return decode(file.readAll(), error);
 }

@@ -22,7 +22,3 @@ struct QuestionsFile {
     // The kept copy of the site's file for an environment.
     static QString keptCopy(const QProcessEnvironment& environment);
 };
-
-// A questions file read and decoded; absent when it cannot be read or does not decode, with the
-// reason in error when one is asked for.
-std::optional<Bank> readQuestions(const QString& path, QString* error = nullptr);

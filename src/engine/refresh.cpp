@@ -41,7 +41,7 @@ void Practice::refreshBank()
             return;
         const std::optional<QDateTime> date = changed(bankPath_);
         // A file that cannot be read now is tried again at the next activation.
-        if (const std::optional<Bank> read = readQuestions(bankPath_)) {
+        if (const std::optional<Bank> read = Bank::read(bankPath_)) {
             bankFileChanged_ = date;
             use(*read);
         }
@@ -73,7 +73,7 @@ void Practice::refreshNow()
         const QString name = QFileInfo(bankPath_).fileName();
         setRefreshing(Refreshing{QUuid::createUuid(), name, QDateTime::currentDateTime(), {}, {}, false});
         const std::optional<QDateTime> date = changed(bankPath_);
-        const std::optional<Bank> read = readQuestions(bankPath_);
+        const std::optional<Bank> read = Bank::read(bankPath_);
         if (!read)
             return fail(QStringLiteral("The file ") + name + QStringLiteral(" could not be read, so the questions stay as they were."));
         bankFileChanged_ = date;

@@ -125,8 +125,6 @@ Run compileAndRun(const QMap<QString, QString>& files, const QStringList& flags,
         return notBuilt(missingCompilerMessage());
     }
     QStringList compile {*swiftc};
-    if (!flags.contains(QStringLiteral("-swift-version")))
-        compile << QStringLiteral("-swift-version") << QStringLiteral("6");
     compile << flags << testingFlags(files, QStringLiteral("linux"), true) << speedFlags()
             << QStringLiteral("-o") << compiledName << files.keys(); // keys come sorted
     const Command::Result compiled = Command::run(compile, job, compileLimit);

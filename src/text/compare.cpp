@@ -41,6 +41,13 @@ std::vector<int> numbered(const QStringList& lines, QHash<QString, int>& numbers
     return result;
 }
 
+bool isMarked(const ComparedLine& line) { return line.marked; }
+
+bool anyMarked(const QList<ComparedLine>& lines)
+{
+    return std::any_of(lines.cbegin(), lines.cend(), isMarked);
+}
+
 } // namespace
 
 Comparison answerLines(const QString& mine, const QString& answer)
@@ -73,15 +80,12 @@ Comparison answerLines(const QString& mine, const QString& answer)
             ++i; // ties skip the learner's line
         }
     }
-    const bool anyMarked = std::any_of(comparison.lines.cbegin(), comparison.lines.cend(),
-                                       [](const ComparedLine& line) { return line.marked; });
-    comparison.same = !anyMarked && m.size() == a.size();
+    comparison.same = !anyMarked(comparison.lines) && m.size() == a.size();
     return comparison;
 }
 
 std::optional<QString> changedSection(const QList<ComparedLine>& lines)
 {
-    auto isMarked = [](const ComparedLine& line) { return line.marked; };
     const auto first = std::find_if(lines.cbegin(), lines.cend(), isMarked);
     if (first == lines.cend())
         return std::nullopt;
@@ -96,9 +100,7 @@ QString verdict(const Comparison& comparison)
 {
     if (comparison.same)
         return QStringLiteral("Yours is the answer, line for line.");
-    const bool anyMarked = std::any_of(comparison.lines.cbegin(), comparison.lines.cend(),
-                                       [](const ComparedLine& line) { return line.marked; });
-    if (!anyMarked)
+    if (!anyMarked(comparison.lines))
         return QStringLiteral("Every line of it is in yours. Yours has more.");
     return QStringLiteral("The marked lines are not in yours.");
 }

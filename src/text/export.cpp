@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -11,8 +12,6 @@ bool isLineEnd(QChar c)
 {
     return (c >= u'\n' && c <= u'\r') || c == u'\u0085' || c == u'\u2028' || c == u'\u2029';
 }
-
-bool isSpaceOrLineEnd(QChar c) { return c.isSpace() || isLineEnd(c); }
 
 template <typename Drop>
 QString trimmed(const QString& text, Drop drop)
@@ -27,7 +26,7 @@ QString trimmed(const QString& text, Drop drop)
 
 bool isBlank(const QString& line)
 {
-    return trimmed(line, [](QChar c) { return c == u' ' || c == u'\t'; }).isEmpty();
+    return std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u' ' || c == u'\t'; });
 }
 
 // A line at the left edge whose first words are "class Solution" or "final class Solution".
@@ -62,7 +61,7 @@ QString xcodeFile(const Question& question, const QString& code)
     QStringList pieces;
     for (const QString& piece : {question.xcodeHead.value_or(QString()), inSolution(code),
                                  question.xcodeTests.value_or(QString())}) {
-        const QString kept = trimmed(piece, isSpaceOrLineEnd);
+        const QString kept = piece.trimmed(); // spaces and every kind of line end
         if (!kept.isEmpty())
             pieces.append(kept);
     }

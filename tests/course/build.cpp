@@ -15,11 +15,8 @@ std::optional<Bank> built(const CourseCopy& course)
 {
     const ToolRun run = runTool({QStringLiteral("build"), course.path(), course.file(QStringLiteral("out.json"))});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    QFile file(course.file(QStringLiteral("out.json")));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
     QString error;
-    std::optional<Bank> bank = Bank::decode(file.readAll(), &error);
+    std::optional<Bank> bank = Bank::read(course.file(QStringLiteral("out.json")), &error);
     EXPECT_TRUE(bank) << error.toStdString();
     return bank;
 }

@@ -27,9 +27,7 @@ protected:
         const QString out = folder.filePath(QStringLiteral("course.json"));
         const ToolRun run = runTool({QStringLiteral("build"), QStringLiteral(TAVOLIN_COURSE), out});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        QFile file(out);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        bank = Bank::decode(file.readAll());
+        bank = Bank::read(out);
         ASSERT_TRUE(bank);
     }
     static void TearDownTestSuite() { bank.reset(); }

@@ -84,10 +84,7 @@ int main(int argc, char* argv[])
     const std::optional<Request> request = parse(app.arguments(), error);
     if (!request)
         return refuse(error);
-    const std::optional<QByteArray> data = readFile(request->bank, error);
-    if (!data)
-        return refuse(error);
-    const std::optional<Bank> bank = Bank::decode(*data, &error);
+    const std::optional<Bank> bank = Bank::read(request->bank, &error);
     if (!bank)
         return refuse(request->bank + ": " + error);
     const Question* question = bank->question(request->question);
