@@ -1,12 +1,45 @@
 // The learner's boxes, the ways of choosing, and the folds of the sidebar.
 #include "practice.h"
 
+#include <algorithm>
+
 namespace {
 
 void flip(QSet<QString>& set, const QString& id)
 {
     if (!set.remove(id))
         set.insert(id);
+}
+
+// The ids of a group's live topics or a section's live lessons.
+template <typename Part>
+QStringList idsOf(const QList<Part>& parts)
+{
+    QStringList ids;
+    for (const Part& part : parts)
+        ids.append(part.id);
+    return ids;
+}
+
+bool holdsAll(const QSet<QString>& set, const QStringList& ids)
+{
+    return std::all_of(ids.cbegin(), ids.cend(), [&set](const QString& id) { return set.contains(id); });
+}
+
+bool holdsNone(const QSet<QString>& set, const QStringList& ids)
+{
+    return std::none_of(ids.cbegin(), ids.cend(), [&set](const QString& id) { return set.contains(id); });
+}
+
+// Puts every id in the set, or takes every one out.
+void setAll(QSet<QString>& set, const QStringList& ids, bool present)
+{
+    for (const QString& id : ids) {
+        if (present)
+            set.insert(id);
+        else
+            set.remove(id);
+    }
 }
 
 } // namespace
@@ -18,7 +51,7 @@ void Practice::changeChecks(const std::function<void(Kept&)>& change)
     const bool wasAsked = round_ && isAsked(round_->question());
     Kept changed = kept_;
     change(changed);
-    setKeptValue(changed);
+    setKept(changed);
     if (round_ && wasAsked && !isAsked(round_->question())) {
         next();
         return;
@@ -40,20 +73,9 @@ void Practice::toggleGroup(const QString& id)
     const Bank::Group* group = bank_.group(id);
     if (!group)
         return;
-    QStringList live;
-    for (const Bank::Topic& topic : group->live())
-        live.append(topic.id);
-    changeChecks([&](Kept& kept) {
-        bool all = true;
-        for (const QString& topic : live)
-            all = all && kept.checked.contains(topic);
-        for (const QString& topic : live) {
-            if (all)
-                kept.checked.remove(topic);
-            else
-                kept.checked.insert(topic);
-        }
-    });
+    const QStringList live = idsOf(group->live());
+    // All checked: uncheck them all; otherwise check them all.
+    changeChecks([&](Kept& kept) { setAll(kept.checked, live, !holdsAll(kept.checked, live)); });
 }
 
 void Practice::toggleLesson(const QString& key)
@@ -70,20 +92,11 @@ void Practice::toggleSection(const QString& id)
     const Bank::Section* section = bank_.section(id);
     if (!section)
         return;
-    QStringList live;
-    for (const Bank::Lesson& lesson : section->live())
-        live.append(lesson.id);
+    const QStringList live = idsOf(section->live());
+    // All on (none off): turn them all off; otherwise turn them all on.
     changeChecks([&](Kept& kept) {
         QSet<QString> off = kept.offLessons.value_or(QSet<QString>());
-        bool noneOff = true;
-        for (const QString& lesson : live)
-            noneOff = noneOff && !off.contains(lesson);
-        for (const QString& lesson : live) {
-            if (noneOff)
-                off.insert(lesson);
-            else
-                off.remove(lesson);
-        }
+        setAll(off, live, holdsNone(off, live));
         kept.offLessons = off;
     });
 }

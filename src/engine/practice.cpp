@@ -41,7 +41,7 @@ Practice::Practice(const QProcessEnvironment& environment, std::shared_ptr<Gradi
         script_ = environment.value(QStringLiteral("TAVOLIN_STEPS"));
     if (script_) {
         // Played once the event loop runs, so whoever made the engine can connect first.
-        QTimer::singleShot(0, this, [this] { play(*script_); });
+        QTimer::singleShot(0, this, [this] { demonstrate(*script_); });
     }
 }
 
@@ -92,11 +92,11 @@ void Practice::loadKept(const QProcessEnvironment& environment)
 {
     demo_ = environment.contains(QStringLiteral("TAVOLIN_DEMO"));
     if (demo_) {
-        setKeptValue(Kept::fresh(bank_));
+        setKept(Kept::fresh(bank_));
         return;
     }
     const std::optional<Kept> read = Kept::read(file_);
-    setKeptValue(read ? *read : Kept::fresh(bank_));
+    setKept(read ? *read : Kept::fresh(bank_));
     checkNewTopics(bank_);
 }
 
@@ -105,7 +105,7 @@ void Practice::restoreTrack()
     if (!kept_.track)
         return;
     if (const Bank::Track* found = track())
-        setTrackFolded(closed(*found, kept_.right));
+        setTrackFolded(Bank::Track::closed(*found, kept_.right));
     else
         keep(&Kept::track, std::optional<qint64>());
 }
@@ -138,7 +138,7 @@ std::optional<QString> Practice::keptTag() const
 
 void Practice::setKept(const Kept& kept)
 {
-    setKeptValue(kept);
+    assign(kept_, kept, &Practice::keptChanged);
 }
 
 void Practice::checkNewTopics(const Bank& bank)
@@ -159,7 +159,7 @@ void Practice::checkNewTopics(const Bank& bank)
             updated.checked.insert(id);
     }
     updated.knownTopics = known | live;
-    setKeptValue(updated);
+    setKept(updated);
 }
 
 void Practice::setSidebarOpen(bool open)
@@ -172,7 +172,6 @@ void Practice::setSidebarOpen(bool open)
 
 // --- Observed fields --------------------------------------------------------------------
 
-void Practice::setKeptValue(const Kept& kept) { assign(kept_, kept, &Practice::keptChanged); }
 
 void Practice::setBank(const Bank& bank)
 {

@@ -157,7 +157,6 @@ public:
     std::optional<QString> nextStep(const Bank::Track& track, const std::optional<QString>& avoiding) const;
     std::optional<QString> nextUp(const Bank::Track& track) const;
     QSet<QString> litLessons(const Bank::Track& track) const;
-    static QSet<QString> closed(const Bank::Track& track, const QSet<QString>& right);
     void showStep(const QString& id);
     void jump(const QString& lesson);
     void toggleFoldTrackLesson(const QString& lesson);
@@ -200,7 +199,6 @@ private:
     // Changes one field of the kept state, signalling keptChanged only on a real change.
     template <typename T>
     void keep(T Kept::*field, const T& value);
-    void setKeptValue(const Kept& kept);
     void setBank(const Bank& bank);
     void setTrail(const Trail& trail);
     void setAt(int at);
@@ -213,7 +211,6 @@ private:
     void loadQuestions(QuestionsFile file);
     void loadKept(const QProcessEnvironment& environment);
     void restoreTrack();
-    void play(const QString& script);
 
     void show(int i);
     std::optional<int> near(int step) const;
@@ -221,6 +218,8 @@ private:
     void graded(const std::shared_ptr<Round>& round, const QUuid& run, const Grade& grade);
 
     void scored(Round& round, const std::function<void()>& change);
+    void markRight(const QString& id, bool right);
+    void spoilByLook(Round& round);
     void light(const QSet<QString>& before);
     int scorePercent(const Question& question) const;
 
@@ -253,7 +252,6 @@ private:
 
     // Questions refresh
 public:
-    using Answer = SiteAnswer;
     // How far the refresh window's progress line is drawn at a moment, from 0 to 1.
     double refreshLine(const QDateTime& at) const;
     // The download counter under the line, such as "0.4 of 1.2 MB"; none without a size.
@@ -282,8 +280,6 @@ public:
     int selfTest();
     // Plays a demonstration script: steps apart at ",", a step's words apart at ":".
     void demonstrate(const QString& script);
-    // Whether the questions came from the file TAVOLIN_BANK names.
-    bool usesBankFile() const { return usesBankFile_; }
     // The steps that act on a window ("picture", "size", "stress"), with their words; the
     // application shell sets it, and without it those steps do nothing.
     std::function<void(const QStringList& words)> windowStep;

@@ -6,11 +6,18 @@
 
 QuestionsFile QuestionsFile::read(const QProcessEnvironment& environment)
 {
+    const bool named = environment.contains(QStringLiteral("TAVOLIN_BANK"));
+    QuestionsFile file = readFile(named ? environment.value(QStringLiteral("TAVOLIN_BANK")) : keptCopy(environment));
+    file.named = named;
+    return file;
+}
+
+QuestionsFile QuestionsFile::readFile(const QString& path)
+{
     QuestionsFile file;
-    file.named = environment.contains(QStringLiteral("TAVOLIN_BANK"));
-    file.path = file.named ? environment.value(QStringLiteral("TAVOLIN_BANK")) : keptCopy(environment);
-    file.changed = Practice::changed(file.path);
-    file.bank = Bank::read(file.path, &file.error);
+    file.path = path;
+    file.changed = Practice::changed(path);
+    file.bank = Bank::read(path, &file.error);
     return file;
 }
 

@@ -19,6 +19,8 @@ struct QuestionsFile {
     QString error;                    // and then, why
 
     static QuestionsFile read(const QProcessEnvironment& environment);
+    // The file at path, its date taken first so that a change during the read is seen later.
+    static QuestionsFile readFile(const QString& path);
     // The kept copy of the site's file for an environment.
     static QString keptCopy(const QProcessEnvironment& environment);
 };

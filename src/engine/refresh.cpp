@@ -39,11 +39,11 @@ void Practice::refreshBank()
     if (usesBankFile_) {
         if (changed(bankPath_) == bankFileChanged_)
             return;
-        const std::optional<QDateTime> date = changed(bankPath_);
         // A file that cannot be read now is tried again at the next activation.
-        if (const std::optional<Bank> read = Bank::read(bankPath_)) {
-            bankFileChanged_ = date;
-            use(*read);
+        const QuestionsFile file = QuestionsFile::readFile(bankPath_);
+        if (file.bank) {
+            bankFileChanged_ = file.changed;
+            use(*file.bank);
         }
         return;
     }
@@ -72,13 +72,12 @@ void Practice::refreshNow()
     if (usesBankFile_) {
         const QString name = QFileInfo(bankPath_).fileName();
         setRefreshing(Refreshing{QUuid::createUuid(), name, QDateTime::currentDateTime(), {}, {}, false});
-        const std::optional<QDateTime> date = changed(bankPath_);
-        const std::optional<Bank> read = Bank::read(bankPath_);
-        if (!read)
+        const QuestionsFile file = QuestionsFile::readFile(bankPath_);
+        if (!file.bank)
             return fail(QStringLiteral("The file ") + name + QStringLiteral(" could not be read, so the questions stay as they were."));
-        bankFileChanged_ = date;
-        const std::optional<QString> gone = use(*read);
-        return finish(outcome(old, *read, gone));
+        bankFileChanged_ = file.changed;
+        const std::optional<QString> gone = use(*file.bank);
+        return finish(outcome(old, *file.bank, gone));
     }
 
     const QString source = server_.host().isEmpty() ? server_.toString() : server_.host();

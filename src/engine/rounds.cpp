@@ -36,7 +36,7 @@ void Practice::begin(const std::optional<QString>& id, bool resume)
         counted.tick += 1;
         counted.seen[question->id] += 1;
         counted.last[question->id] = counted.tick;
-        setKeptValue(counted);
+        setKept(counted);
     }
     Trail trail = trail_.mid(0, at_ + 1);
     trail.append(std::make_shared<Round>(*question));

@@ -77,9 +77,7 @@ void Practice::settle(Round* round, const Grade& grade)
                 round->setEvent(ScoreEvent::again);
             } else {
                 round->setEvent(wasRight ? ScoreEvent::lost : ScoreEvent::missed);
-                QSet<QString> right = kept_.right;
-                right.remove(id);
-                keep(&Kept::right, right);
+                markRight(id, false);
                 round->setSpoiled(Spoil::miss);
             }
             round->setPhase(Phase::failed);
@@ -87,9 +85,7 @@ void Practice::settle(Round* round, const Grade& grade)
         }
         if (!round->spoiled()) {
             round->setEvent(wasRight ? ScoreEvent::kept : ScoreEvent::gained);
-            QSet<QString> right = kept_.right;
-            right.insert(id);
-            keep(&Kept::right, right);
+            markRight(id, true);
             round->setClean(true);
         } else {
             round->setEvent(ScoreEvent::late);
@@ -111,14 +107,26 @@ void Practice::look(std::optional<bool> show)
         return;
     }
     Round& round = *round_;
-    scored(round, [this, &round] {
-        const QString id = round.question().id;
-        round.setEvent(kept_.right.contains(id) ? ScoreEvent::lookedLost : ScoreEvent::looked);
-        QSet<QString> right = kept_.right;
-        right.remove(id);
-        keep(&Kept::right, right);
-        round.setSpoiled(Spoil::look);
-    });
+    scored(round, [this, &round] { spoilByLook(round); });
+}
+
+// A look at the answer spoils the round, and the question leaves the score.
+void Practice::spoilByLook(Round& round)
+{
+    const QString id = round.question().id;
+    round.setEvent(kept_.right.contains(id) ? ScoreEvent::lookedLost : ScoreEvent::looked);
+    markRight(id, false);
+    round.setSpoiled(Spoil::look);
+}
+
+void Practice::markRight(const QString& id, bool right)
+{
+    QSet<QString> all = kept_.right;
+    if (right)
+        all.insert(id);
+    else
+        all.remove(id);
+    keep(&Kept::right, all);
 }
 
 void Practice::revealInSheet(const QString& id)
@@ -127,21 +135,13 @@ void Practice::revealInSheet(const QString& id)
         if (round_->clean() || round_->spoiled())
             return;
         Round& round = *round_;
-        scored(round, [this, &round, id] {
-            round.setEvent(kept_.right.contains(id) ? ScoreEvent::lookedLost : ScoreEvent::looked);
-            QSet<QString> right = kept_.right;
-            right.remove(id);
-            keep(&Kept::right, right);
-            round.setSpoiled(Spoil::look);
-        });
+        scored(round, [this, &round] { spoilByLook(round); });
         return;
     }
     if (!kept_.right.contains(id))
         return;
     const QSet<QString> before = kept_.right;
-    QSet<QString> right = before;
-    right.remove(id);
-    keep(&Kept::right, right);
+    markRight(id, false);
     light(before);
     save();
 }
@@ -202,6 +202,23 @@ void Practice::light(const QSet<QString>& before)
 
 // --- Shares -----------------------------------------------------------------------------
 
+namespace {
+
+// The shares of a group's topics or a section's lessons added up, without gathering their
+// questions into a new list.
+template <typename Part>
+Share sumOfShares(const Practice& practice, const QList<Part>& parts)
+{
+    Share total;
+    for (const Part& part : parts) {
+        const Share one = practice.share(part.questions);
+        total = Share{total.right + one.right, total.count + one.count};
+    }
+    return total;
+}
+
+} // namespace
+
 Share Practice::share(const QList<Question>& questions) const
 {
     Share share{0, int(questions.size())};
@@ -220,14 +237,8 @@ Share Practice::shareTopic(const QString& id) const
 
 Share Practice::shareGroup(const QString& id) const
 {
-    Share total;
-    if (const Bank::Group* group = bank_.group(id)) {
-        for (const Bank::Topic& topic : group->topics) {
-            const Share part = share(topic.questions);
-            total = Share{total.right + part.right, total.count + part.count};
-        }
-    }
-    return total;
+    const Bank::Group* group = bank_.group(id);
+    return group ? sumOfShares(*this, group->topics) : Share{};
 }
 
 Share Practice::shareLesson(const QString& key) const
@@ -238,14 +249,8 @@ Share Practice::shareLesson(const QString& key) const
 
 Share Practice::shareSection(const QString& id) const
 {
-    Share total;
-    if (const Bank::Section* section = bank_.section(id)) {
-        for (const Bank::Lesson& lesson : section->lessons) {
-            const Share part = share(lesson.questions);
-            total = Share{total.right + part.right, total.count + part.count};
-        }
-    }
-    return total;
+    const Bank::Section* section = bank_.section(id);
+    return section ? sumOfShares(*this, section->lessons) : Share{};
 }
 
 Share Practice::overall() const

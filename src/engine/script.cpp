@@ -47,11 +47,6 @@ SheetSubject::Kind kindOf(const QString& word)
 
 } // namespace
 
-void Practice::play(const QString& script)
-{
-    demonstrate(script);
-}
-
 void Practice::endProcess(int status)
 {
     std::fflush(stdout);
@@ -168,7 +163,7 @@ void Practice::example()
         }
     }
     filled.tick = n + 2;
-    setKeptValue(filled);
+    setKept(filled);
 }
 
 void Practice::count()

@@ -37,7 +37,7 @@ void Practice::goOnTrack(qint64 number, bool keeping)
     keep(&Kept::track, std::optional<qint64>(number));
     setLeftTrack(std::nullopt);
     setReveal(std::nullopt);
-    setTrackFolded(closed(on, kept_.right));
+    setTrackFolded(Bank::Track::closed(on, kept_.right));
     if (keeping && round_ && on.contains(round_->question().id)) {
         showStep(round_->question().id);
         save();
@@ -94,11 +94,6 @@ QSet<QString> Practice::litLessons(const Bank::Track& track) const
          up = track.above(up->id))
         lit.insert(up->id);
     return lit;
-}
-
-QSet<QString> Practice::closed(const Bank::Track& track, const QSet<QString>& right)
-{
-    return Bank::Track::closed(track, right);
 }
 
 void Practice::showStep(const QString& id)
