@@ -75,7 +75,7 @@ CodeEditor::CodeEditor(QWidget* parent)
     // Lines typed or pasted later inherit the fixed height from this first block.
     QTextCursor(storage).setBlockFormat(fixedLines());
     storage->clearUndoRedoStacks();
-    paintText();
+    paint(document());
 
     auto* row = new QHBoxLayout(findBar_);
     row->setContentsMargins(8, 6, 8, 6);
@@ -154,7 +154,7 @@ qreal CodeEditor::baseline()
 
 void CodeEditor::refresh(const QString& text, QUuid round, bool editable)
 {
-    if (document()->toPlainText() != text)
+    if (known_ != text) // the document's text, without copying it out again
         replaceText(text);
     if (round_ != round) {
         round_ = round;
@@ -185,7 +185,7 @@ void CodeEditor::replaceText(const QString& text)
     // Steps typed before the text came from outside no longer fit it.
     document()->clearUndoRedoStacks();
     known_ = text;
-    paintText();
+    paint(document());
     gutter_->update();
 }
 
@@ -197,14 +197,14 @@ void CodeEditor::textDidChange()
     if (text == known_)
         return; // a change of styling only
     known_ = text;
-    paintText();
+    paint(document());
     emit edited(text);
     gutter_->update();
 }
 
-void CodeEditor::paintText()
+void CodeEditor::paint(QTextDocument* document)
 {
-    Highlighter::paint(document(), font(), fixedLines(), baseline());
+    Highlighter::paint(document, font(), fixedLines(), baseline());
 }
 
 void CodeEditor::keyPressEvent(QKeyEvent* event)

@@ -25,6 +25,8 @@ public:
     static constexpr int gutterWidth = 44;
     // How far the glyphs are raised so that they sit in the middle of a 21-point line.
     static qreal baseline();
+    // Colours a document of code as the editor does: its font, its fixed lines, its baseline.
+    static void paint(QTextDocument* document);
 
     // Brings the editor in line with the round on screen: replaces the text when it differs (the
     // undo history goes with the old text), and when the round is another one forgets the undo history, puts the caret at the start,
@@ -55,7 +57,6 @@ protected:
 
 private:
     void textDidChange();
-    void paintText();
     void replaceText(const QString& text);
     void newLine();
     void showFind();

@@ -158,8 +158,8 @@ void Description::openLink(const QString& link)
 // ExampleCode
 
 ExampleCode::ExampleCode(const QString& code, QWidget* parent)
-    : QWidget(parent), code_(code), asIsWidth_(CodeBlock(code, 12, true).sizeHint().width()),
-      belowWidth_(CodeBlock(commentsBelow(code), 12, true).sizeHint().width())
+    : QWidget(parent), code_(code), below_(commentsBelow(code)), asIsWidth_(CodeBlock(code, 12, true).sizeHint().width()),
+      belowWidth_(CodeBlock(below_, 12, true).sizeHint().width())
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     policy.setHeightForWidth(true);
@@ -181,7 +181,7 @@ int ExampleCode::heightForWidth(int width) const
     const Form form = formFor(width);
     std::optional<int>& height = heights_[std::size_t(form)];
     if (!height) {
-        const QString code = form == Form::asIs ? code_ : commentsBelow(code_);
+        const QString code = form == Form::asIs ? code_ : below_;
         height = CodeBlock(code, 12, form == Form::scrolling).heightForWidth(width);
     }
     return *height;
@@ -209,7 +209,7 @@ void ExampleCode::choose(Form form)
         return;
     delete block_;
     form_ = form;
-    const QString code = form == Form::asIs ? code_ : commentsBelow(code_);
+    const QString code = form == Form::asIs ? code_ : below_;
     // Shown unchanged, the code never scrolls; it fits the width or another form is chosen.
     block_ = new CodeBlock(code, 12, form == Form::scrolling, this);
     block_->setGeometry(rect());

@@ -62,6 +62,7 @@ private:
     void choose(Form form);
 
     QString code_;
+    QString below_; // the code with its comments on lines of their own
     int asIsWidth_;
     int belowWidth_;
     // Each form's height, measured once: a form is chosen only where it fits without

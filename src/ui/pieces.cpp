@@ -410,3 +410,13 @@ void Caption::paintEvent(QPaintEvent*)
     painter.setFont(captionNoteFont());
     painter.drawText(noteRect(width()), Qt::AlignRight | Qt::TextWordWrap, *note_);
 }
+
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, color);
+    label->setPalette(colours);
+    return label;
+}

@@ -181,3 +181,6 @@ private:
     QString label_;
     std::optional<QString> note_;
 };
+
+// A plain label of text in a font and a colour.
+QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);

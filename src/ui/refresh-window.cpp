@@ -14,7 +14,7 @@
 
 RefreshWindow::RefreshWindow(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), message_(new QLabel(this)), line_(new Bar(0, 3, false, false, this)),
-      bytes_(new QLabel(this)), button_(new FramedButtonStyle("Cancel", Theme::accent(), this)),
+      bytes_(textLabel({}, Theme::font("Spectral-LightItalic", 13.5), Theme::ink3(), this)), button_(new FramedButtonStyle("Cancel", Theme::accent(), this)),
       frames_(new QTimer(this))
 {
     setFixedWidth(460);
@@ -24,10 +24,6 @@ RefreshWindow::RefreshWindow(Practice& practice, QWidget* parent)
     message_->setMinimumHeight(44);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bytes_->setFont(Theme::font("Spectral-LightItalic", 13.5));
-    QPalette faint = bytes_->palette();
-    faint.setColor(QPalette::WindowText, Theme::ink3());
-    bytes_->setPalette(faint);
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

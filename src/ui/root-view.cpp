@@ -1,5 +1,6 @@
 #include "ui/root-view.h"
 
+#include "ui/pieces.h"
 #include "ui/refresh-window.h"
 #include "ui/sidebar-top.h"
 #include "ui/spring.h"
@@ -30,13 +31,10 @@ QString kindWord(SheetSubject::Kind kind)
 // The question sheet's place: it names its subject until the sheet's own view is laid in.
 QWidget* sheetContent(const SheetSubject& subject)
 {
-    auto* label = new QLabel("The questions of the " + kindWord(subject.kind) + " “" + subject.id + "”");
-    label->setFont(Theme::font("Spectral-Regular", 15));
+    QLabel* label = textLabel("The questions of the " + kindWord(subject.kind) + " “" + subject.id + "”",
+                              Theme::font("Spectral-Regular", 15), Theme::ink2());
     label->setAlignment(Qt::AlignCenter);
     label->setFixedWidth(780);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Theme::ink2());
-    label->setPalette(palette);
     return label;
 }
 

@@ -1,10 +1,8 @@
 #include "ui/selectable-code.h"
 
-#include "text/highlighter.h"
 #include "ui/code-editor.h"
 
 #include <QFontMetricsF>
-#include <QTextBlockFormat>
 #include <QTextDocument>
 #include <cmath>
 
@@ -27,19 +25,20 @@ SelectableCode::SelectableCode(const QString& text, qreal inset, QWidget* parent
     const int side = int(std::ceil(inset));
     setViewportMargins(side, 0, side, 0);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setPlainText(QStringLiteral("\x01")); // so that the first setText always paints
-    setText(text);
+    showText(text);
 }
 
 void SelectableCode::setText(const QString& text)
 {
-    if (text == text_ && document()->toPlainText() == text)
-        return;
+    if (text != text_) // read-only, so the document always holds text_
+        showText(text);
+}
+
+void SelectableCode::showText(const QString& text)
+{
     text_ = text;
     setPlainText(text);
-    QTextBlockFormat lines;
-    lines.setLineHeight(CodeEditor::lineHeight, QTextBlockFormat::FixedHeight);
-    Highlighter::paint(document(), CodeEditor::font(), lines, CodeEditor::baseline());
+    CodeEditor::paint(document());
     document()->clearUndoRedoStacks();
     updateGeometry();
 }

@@ -18,6 +18,8 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 private:
+    void showText(const QString& text);
+
     QString text_;
     qreal inset_;
 };

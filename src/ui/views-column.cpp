@@ -43,16 +43,6 @@ QString html(const QList<ScoreLine::Run>& runs)
     return "<span style=\"white-space:pre\">" + out + "</span>";
 }
 
-QLabel* textLabel(const QFont& font, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
-
 } // namespace
 
 // Output
@@ -122,11 +112,11 @@ void Output::redraw()
 ScoreLine::ScoreLine(QWidget* parent)
     : QWidget(parent), words_(new QWidget(this)), opacity_(new QGraphicsOpacityEffect(words_)),
       fade_(new Spring(0.3, 1, this)), star_(new Star(false, Theme::ink3(), this)),
-      head_(textLabel(Theme::tracked(Theme::font("SpectralSC-SemiBold", 12.5), 2.5), Theme::ink(), this)),
-      tail_(textLabel(Theme::font("Spectral-Italic", 15), Theme::ink2(), this)),
-      detail_(textLabel(Theme::font("Spectral-Regular", 14.5), Theme::ink2(), this)), movesRow_(new QWidget(this)),
-      topicMove_(textLabel(Theme::font("Spectral-Regular", 14.5), Theme::ink2(), movesRow_)),
-      overallMove_(textLabel(Theme::font("Spectral-Regular", 14.5), Theme::ink2(), movesRow_))
+      head_(textLabel({}, Theme::tracked(Theme::font("SpectralSC-SemiBold", 12.5), 2.5), Theme::ink(), this)),
+      tail_(textLabel({}, Theme::font("Spectral-Italic", 15), Theme::ink2(), this)),
+      detail_(textLabel({}, Theme::font("Spectral-Regular", 14.5), Theme::ink2(), this)), movesRow_(new QWidget(this)),
+      topicMove_(textLabel({}, Theme::font("Spectral-Regular", 14.5), Theme::ink2(), movesRow_)),
+      overallMove_(textLabel({}, Theme::font("Spectral-Regular", 14.5), Theme::ink2(), movesRow_))
 {
     star_->setFixedSize(11, 11);
     detail_->setWordWrap(true);
@@ -348,7 +338,7 @@ void BriefHeader::resizeEvent(QResizeEvent*)
 
 Brief::Brief(QWidget* parent)
     : QWidget(parent), header_(new BriefHeader(this)),
-      title_(textLabel(Theme::tracked(Theme::font("SpectralSC-Medium", 29), 1.015), Theme::ink(), this)),
+      title_(textLabel({}, Theme::tracked(Theme::font("SpectralSC-Medium", 29), 1.015), Theme::ink(), this)),
       column_(new QVBoxLayout(this))
 {
     title_->setWordWrap(true);

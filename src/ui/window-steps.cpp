@@ -63,12 +63,6 @@ QWidget* WindowSteps::mainWindow()
     return nullptr;
 }
 
-QWidget* WindowSteps::pictureWindow()
-{
-    // Only sheets are dialogs here, so the two rules find the same window.
-    return mainWindow();
-}
-
 QImage WindowSteps::picture(QWidget* window)
 {
     QWidget* content = contentOf(window);
@@ -113,7 +107,7 @@ void WindowSteps::setContentSize(QWidget* window, QSize size)
 // A picture that cannot be taken or written leaves nothing behind.
 void WindowSteps::picture(const QString& path)
 {
-    QWidget* window = pictureWindow();
+    QWidget* window = mainWindow();
     if (path.isEmpty() || !window)
         return;
     picture(window).save(path, "PNG");

@@ -21,11 +21,10 @@ public:
     // Runs one step given by its words, the step's name first.
     void run(const QStringList& words);
 
-    // The window "size" and "stress" act on: the first visible one that can be the main
-    // window (no sheet, no popup).
+    // The window "size", "stress" and "picture" act on: the first visible one that can be the
+    // main window (no sheet, no popup). Only sheets are dialogs here, so the window a picture
+    // takes, the first that is not a sheet, is this one too.
     static QWidget* mainWindow();
-    // The window "picture" takes: the first visible one that is not a sheet.
-    static QWidget* pictureWindow();
     // The window's content, with a sheet shown over it drawn over a 25 % black veil.
     static QImage picture(QWidget* window);
     // The two numbers of a "size" argument such as "1200x800"; none unless there are exactly two.
