@@ -6,6 +6,7 @@
 #include "text/export.h"
 #include "ui/code-editor.h"
 #include "ui/copy-button.h"
+#include "ui/follow-round.h"
 #include "ui/pieces.h"
 #include "ui/selectable-code.h"
 #include "ui/shadow.h"
@@ -282,16 +283,8 @@ EditorTop::EditorTop(Practice& practice, QWidget* parent)
 
 void EditorTop::setRound(Round* round)
 {
-    if (round_ == round)
-        return;
-    if (round_)
-        round_->disconnect(this);
-    round_ = round;
-    if (round_) {
-        connect(round_, &Round::codeChanged, this, &EditorTop::redraw);
-        connect(round_, &Round::questionChanged, this, &EditorTop::redraw);
-    }
-    redraw();
+    if (followRound(this, round_, round, &EditorTop::redraw, &Round::codeChanged, &Round::questionChanged))
+        redraw();
 }
 
 void EditorTop::redraw()
@@ -364,17 +357,9 @@ AnswerCard::AnswerCard(Practice& practice, QWidget* parent)
 
 void AnswerCard::setRound(Round* round)
 {
-    if (round_ == round)
-        return;
-    if (round_)
-        round_->disconnect(this);
-    round_ = round;
-    if (round_) {
-        connect(round_, &Round::codeChanged, this, &AnswerCard::redraw);
-        connect(round_, &Round::questionChanged, this, &AnswerCard::redraw);
-        connect(round_, &Round::showsAnswerChanged, this, &AnswerCard::redraw);
-    }
-    redraw();
+    if (followRound(this, round_, round, &AnswerCard::redraw, &Round::codeChanged, &Round::questionChanged,
+                    &Round::showsAnswerChanged))
+        redraw();
 }
 
 void AnswerCard::setRoom(int room)
@@ -476,17 +461,9 @@ std::optional<QString> EditorBar::price(const Round& round, bool inScore)
 
 void EditorBar::setRound(Round* round)
 {
-    if (round_ == round)
-        return;
-    if (round_)
-        round_->disconnect(this);
-    round_ = round;
-    if (round_) {
-        for (auto signal : {&Round::phaseChanged, &Round::showsAnswerChanged, &Round::spoiledChanged,
-                            &Round::cleanChanged, &Round::triesChanged, &Round::questionChanged})
-            connect(round_, signal, this, &EditorBar::redraw);
-    }
-    redraw();
+    if (followRound(this, round_, round, &EditorBar::redraw, &Round::phaseChanged, &Round::showsAnswerChanged,
+                    &Round::spoiledChanged, &Round::cleanChanged, &Round::triesChanged, &Round::questionChanged))
+        redraw();
 }
 
 void EditorBar::redraw()
@@ -601,13 +578,9 @@ EditorColumn::EditorColumn(Practice& practice, QWidget* parent)
 
 void EditorColumn::setRound(Round* round)
 {
-    if (round_ == round)
+    if (!followRound(this, round_, round, &EditorColumn::redraw, &Round::codeChanged))
         return;
-    if (round_)
-        round_->disconnect(this);
-    round_ = round;
     if (round_) {
-        connect(round_, &Round::codeChanged, this, &EditorColumn::redraw);
         connect(round_, &Round::showsAnswerChanged, this, [this] {
             answer_->moveTo(round_->showsAnswer() ? 1 : 0);
             reveal(answer_->value()); // the spring may already stand at its target

@@ -1,6 +1,7 @@
 #include "ui/menus.h"
 
 #include "engine/practice.h"
+#include "ui/follow-round.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,18 +104,9 @@ void Menus::buildView(QMainWindow& window)
 }
 
 // The open round's phase and answer flag change the first two titles.
-void Menus::follow(QObject* round)
+void Menus::follow(Round* round)
 {
-    if (followed_ == round)
-        return;
-    if (followed_)
-        disconnect(followed_, nullptr, this, nullptr);
-    followed_ = round;
-    if (auto* open = qobject_cast<Round*>(round)) {
-        connect(open, &Round::phaseChanged, this, &Menus::update);
-        connect(open, &Round::showsAnswerChanged, this, &Menus::update);
-        connect(open, &QObject::destroyed, this, [this] { followed_ = nullptr; });
-    }
+    followRound(this, followed_, round, &Menus::update, &Round::phaseChanged, &Round::showsAnswerChanged);
 }
 
 void Menus::update()

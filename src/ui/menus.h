@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class Practice;
 class QAction;
 class QMainWindow;
 class QMenu;
+class Round;
 
 // The window's menus: File, Edit, Practice and View. Every action calls one Practice
 // operation; titles and enabled states follow the engine's observed fields.
@@ -39,7 +41,7 @@ private:
     void buildEdit(QMainWindow& window);
     void buildPractice(QMainWindow& window);
     void buildView(QMainWindow& window);
-    void follow(QObject* round);
+    void follow(Round* round);
 
     Practice& practice_;
     QMenu* file_ = nullptr;
@@ -56,5 +58,5 @@ private:
     QAction* checkAll_ = nullptr;
     QAction* sections_ = nullptr;
     QAction* filter_ = nullptr;
-    QObject* followed_ = nullptr;
+    QPointer<Round> followed_;
 };

@@ -5,6 +5,7 @@
 #include "engine/round.h"
 #include "grader/grade.h"
 #include "ui/description-view.h"
+#include "ui/follow-round.h"
 #include "ui/pieces.h"
 #include "ui/spring.h"
 #include "ui/theme.h"
@@ -85,13 +86,7 @@ Output::Body Output::body(const Round& round)
 
 void Output::setRound(Round* round)
 {
-    if (round_)
-        round_->disconnect(this);
-    round_ = round;
-    if (round) {
-        connect(round, &Round::phaseChanged, this, &Output::redraw);
-        connect(round, &Round::gradeChanged, this, &Output::redraw);
-    }
+    followRound(this, round_, round, &Output::redraw, &Round::phaseChanged, &Round::gradeChanged);
     redraw();
 }
 
@@ -226,15 +221,10 @@ QList<ScoreLine::Run> ScoreLine::moveText(const QString& label, int before, int 
 
 void ScoreLine::setRound(Round* round)
 {
-    if (round_)
-        round_->disconnect(this);
-    round_ = round;
-    if (round) {
-        for (auto changed : {&Round::eventChanged, &Round::moveChanged, &Round::gradeChanged,
-                             &Round::spoiledChanged, &Round::questionChanged})
-            connect(round, changed, this, &ScoreLine::redraw);
+    if (followRound(this, round_, round, &ScoreLine::redraw, &Round::eventChanged, &Round::moveChanged,
+                    &Round::gradeChanged, &Round::spoiledChanged, &Round::questionChanged)
+        && round)
         connect(round, &Round::eventChanged, this, &ScoreLine::eventChanged);
-    }
     fade_->jumpTo(1); // another round shows its line at once
     redraw();
 }
@@ -427,19 +417,16 @@ bool ViewsColumn::scrolling() const
 void ViewsColumn::showRound()
 {
     Round* round = practice_.round();
-    const bool another = round != round_;
-    if (round_ && another)
-        round_->disconnect(this);
-    round_ = round;
+    // The output follows the round first: when a run ends it redraws before this column
+    // scrolls to it.
     output_->setRound(round);
+    const bool another = followRound(this, round_, round, &ViewsColumn::phaseChanged, &Round::phaseChanged);
     if (round) {
         brief_->setQuestion(practice_.bank(), round->question());
         brief_->setDescription(new Description(round->question().prompt, 17, std::nullopt, &practice_));
     }
     if (!another)
         return;
-    if (round)
-        connect(round, &Round::phaseChanged, this, &ViewsColumn::phaseChanged);
     // Another round opens at its top, at once.
     scroll_->jumpTo(0);
     scroller_->verticalScrollBar()->setValue(0);

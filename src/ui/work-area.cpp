@@ -3,6 +3,7 @@
 #include "engine/practice.h"
 #include "engine/round.h"
 #include "ui/editor-column.h"
+#include "ui/follow-round.h"
 #include "ui/nothing-checked.h"
 #include "ui/views-column.h"
 
@@ -28,11 +29,7 @@ bool WorkArea::dragging() const
 void WorkArea::showRound()
 {
     Round* round = practice_.round();
-    if (round_ && round_ != round)
-        round_->disconnect(this);
-    if (round && round != round_)
-        connect(round, &Round::wideChanged, this, &WorkArea::place);
-    round_ = round;
+    followRound(this, round_, round, &WorkArea::place, &Round::wideChanged);
     editor_->setRound(round);
     bar_->setRound(round);
     scoreLine_->setRound(round);
