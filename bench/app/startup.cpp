@@ -59,6 +59,8 @@ QByteArray bigBank(int questions)
     return QJsonDocument(site).toJson(QJsonDocument::Compact);
 }
 
+// The bank every benchmark here starts on, named in this process's environment, with a support
+// folder beside it.
 struct Place
 {
     QTemporaryDir dir;
@@ -70,10 +72,39 @@ struct Place
         bank.close();
         qputenv("TAVOLIN_BANK", bank.fileName().toUtf8());
         qputenv("TAVOLIN_SERVER", "http://127.0.0.1:9/");
+        qputenv("TAVOLIN_SUPPORT", support().toUtf8());
         qunsetenv("TAVOLIN_DEMO");
         qunsetenv("TAVOLIN_STEPS");
     }
+    QString support() const { return dir.filePath("support"); }
+    // No kept state: every start is a first start.
+    void freshSupport() const { QDir(support()).removeRecursively(); }
 };
+
+const Place& place()
+{
+    static const Place made;
+    return made;
+}
+
+// Throws away what an iteration made, outside the timing.
+template <typename T>
+void dropUntimed(benchmark::State& state, std::unique_ptr<T>& made)
+{
+    state.PauseTiming();
+    made.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+}
+
+std::unique_ptr<QMainWindow> bareWindow()
+{
+    auto window = std::make_unique<QMainWindow>();
+    window->setCentralWidget(new QLabel("A bare window"));
+    window->resize(1440, 900);
+    window->show();
+    return window;
+}
 
 // Shown, exposed and painted once: the first frame.
 void firstFrame(QWidget& window)
@@ -91,22 +122,16 @@ void firstFrame(QWidget& window)
 
 void BM_TavolinFirstFrame(benchmark::State& state)
 {
-    static Place place;
     for (auto _ : state) {
         state.PauseTiming();
-        QDir(place.dir.filePath("support")).removeRecursively();
-        qputenv("TAVOLIN_SUPPORT", place.dir.filePath("support").toUtf8());
+        place().freshSupport();
         state.ResumeTiming();
 
         auto app = std::make_unique<TavolinApp>();
         firstFrame(app->window());
         if (!app->practice().round())
             state.SkipWithError("no question on screen");
-
-        state.PauseTiming();
-        app.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        dropUntimed(state, app);
     }
 }
 BENCHMARK(BM_TavolinFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -114,18 +139,13 @@ BENCHMARK(BM_TavolinFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 // The engine's share of start-up: reading the bank and opening the first question.
 void BM_PracticeAlone(benchmark::State& state)
 {
-    static Place place;
     for (auto _ : state) {
         state.PauseTiming();
-        QDir(place.dir.filePath("support")).removeRecursively();
-        qputenv("TAVOLIN_SUPPORT", place.dir.filePath("support").toUtf8());
+        place().freshSupport();
         state.ResumeTiming();
         auto practice = std::make_unique<Practice>();
         benchmark::DoNotOptimize(practice->round());
-        state.PauseTiming();
-        practice.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        dropUntimed(state, practice);
     }
 }
 BENCHMARK(BM_PracticeAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -134,8 +154,7 @@ BENCHMARK(BM_PracticeAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 // ours can shorten.
 void BM_QtJsonParseOfTheBank(benchmark::State& state)
 {
-    static Place place;
-    QFile file(place.dir.filePath("questions.json"));
+    QFile file(place().dir.filePath("questions.json"));
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
     for (auto _ : state)
@@ -146,17 +165,13 @@ BENCHMARK(BM_QtJsonParseOfTheBank)->Unit(benchmark::kMillisecond)->Iterations(10
 // The window's share: the main window made and drawn on an engine already started.
 void BM_WindowOnStartedPractice(benchmark::State& state)
 {
-    static Place place;
-    qputenv("TAVOLIN_SUPPORT", place.dir.filePath("support").toUtf8());
+    place();
     Practice practice;
     for (auto _ : state) {
         auto window = std::make_unique<MainWindow>(practice);
         window->show();
         firstFrame(*window);
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        dropUntimed(state, window);
     }
 }
 BENCHMARK(BM_WindowOnStartedPractice)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -164,16 +179,9 @@ BENCHMARK(BM_WindowOnStartedPractice)->Unit(benchmark::kMillisecond)->Iterations
 void BM_BareWindowFirstFrame(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        window->setCentralWidget(new QLabel("A bare window"));
-        window->resize(1440, 900);
-        window->show();
+        auto window = bareWindow();
         firstFrame(*window);
-
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        dropUntimed(state, window);
     }
 }
 BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -205,9 +213,8 @@ void launch(benchmark::State& state, const QString& program, const QStringList& 
 
 void BM_TavolinProcess(benchmark::State& state, Until until)
 {
-    static Place place;
+    place(); // its bank and support folder, in the environment the program inherits
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TAVOLIN_SUPPORT", place.dir.filePath("support"));
     environment.insert("TAVOLIN_DEMO", "picture:/nonexistent/first-frame.png,count,quit");
     launch(state, QCoreApplication::applicationDirPath() + "/../src/app/tavolin", {}, environment, until);
 }
@@ -223,14 +230,11 @@ BENCHMARK_CAPTURE(BM_BareWindowProcess, toFirstFrame, Until::firstFrame)->Unit(b
 BENCHMARK_CAPTURE(BM_BareWindowProcess, toExit, Until::exit)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The bare side of the process comparison: a window shown, pictured once, a line, and gone.
-int bareWindow()
+int bareWindowProcess()
 {
-    QMainWindow window;
-    window.setCentralWidget(new QLabel("A bare window"));
-    window.resize(1440, 900);
-    window.show();
+    const std::unique_ptr<QMainWindow> window = bareWindow();
     QTimer::singleShot(0, [&window] {
-        window.centralWidget()->grab().toImage().save("/nonexistent/first-frame.png", "PNG");
+        window->centralWidget()->grab().toImage().save("/nonexistent/first-frame.png", "PNG");
         std::puts("pictured");
         std::fflush(stdout);
         QApplication::exit(0);
@@ -246,7 +250,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--bare-window")
-        return bareWindow();
+        return bareWindowProcess();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
