@@ -24,6 +24,11 @@ struct Fault {
     QString message;
 };
 
+QString at(const QString& list, qsizetype index)
+{
+    return list + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
+}
+
 // One source file: its path as shown in messages, and its JSON once read.
 class Source {
 public:
@@ -98,15 +103,23 @@ public:
         return array.at(index).toObject();
     }
 
+    // Visits every object of the array at key, with its place in the file: "sections[2]", or
+    // under a place, "sections[2].lessons[0]". `where` names the parent in a fault of the array.
+    template <typename Visit>
+    void each(const QJsonObject& parent, const QString& key, const QString& where, const QString& under,
+              Visit visit) const
+    {
+        const QJsonArray items = array(parent, key, where);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QString place = under.isEmpty() ? at(key, i) : under + QLatin1Char('.') + at(key, i);
+            visit(element(items, i, place), place);
+        }
+    }
+
 private:
     QDir root;
     QString name;
 };
-
-QString at(const QString& list, qsizetype index)
-{
-    return list + QLatin1Char('[') + QString::number(index) + QLatin1Char(']');
-}
 
 // --- map.json ---------------------------------------------------------------------------
 
@@ -118,27 +131,22 @@ struct Map {
 Map readMap(const QDir& root)
 {
     const Source source(root, QStringLiteral("map.json"));
-    const QJsonArray groups = source.array(source.object(), QStringLiteral("groups"), QStringLiteral("the map"));
     Map map;
-    for (qsizetype g = 0; g < groups.size(); ++g) {
-        const QString where = at(QStringLiteral("groups"), g);
-        const QJsonObject group = source.element(groups, g, where);
+    source.each(source.object(), QStringLiteral("groups"), QStringLiteral("the map"), {},
+                [&](const QJsonObject& group, const QString& where) {
         QJsonArray topics;
-        const QJsonArray read = source.array(group, QStringLiteral("topics"), where);
-        for (qsizetype t = 0; t < read.size(); ++t) {
-            const QString place = where + QLatin1Char('.') + at(QStringLiteral("topics"), t);
-            const QJsonObject topic = source.element(read, t, place);
+        source.each(group, QStringLiteral("topics"), where, where, [&](const QJsonObject& topic, const QString& place) {
             const QString id = source.string(topic, QStringLiteral("id"), place);
             if (map.topics.contains(id))
                 source.fail(place + QStringLiteral(": the topic \"") + id + QStringLiteral("\" is on the map twice"));
             map.topics.insert(id);
             topics.append(QJsonObject{{QStringLiteral("id"), id},
                                       {QStringLiteral("name"), source.string(topic, QStringLiteral("name"), place)}});
-        }
+        });
         map.groups.append(QJsonObject{{QStringLiteral("id"), source.string(group, QStringLiteral("id"), where)},
                                       {QStringLiteral("name"), source.string(group, QStringLiteral("name"), where)},
                                       {QStringLiteral("topics"), topics}});
-    }
+    });
     return map;
 }
 
@@ -159,18 +167,13 @@ struct Course {
 Course readCourse(const QDir& root)
 {
     const Source source(root, QStringLiteral("lessons.json"));
-    const QJsonArray sections = source.array(source.object(), QStringLiteral("sections"), QStringLiteral("the course"));
     Course course;
-    for (qsizetype s = 0; s < sections.size(); ++s) {
-        const QString where = at(QStringLiteral("sections"), s);
-        const QJsonObject section = source.element(sections, s, where);
+    source.each(source.object(), QStringLiteral("sections"), QStringLiteral("the course"), {},
+                [&](const QJsonObject& section, const QString& where) {
         const QString sectionId = source.string(section, QStringLiteral("id"), where);
         const qint64 sectionNumber = source.integer(section, QStringLiteral("number"), where);
         const QString label = source.string(section, QStringLiteral("label"), where);
-        const QJsonArray lessons = source.array(section, QStringLiteral("lessons"), where);
-        for (qsizetype l = 0; l < lessons.size(); ++l) {
-            const QString place = where + QLatin1Char('.') + at(QStringLiteral("lessons"), l);
-            const QJsonObject read = source.element(lessons, l, place);
+        source.each(section, QStringLiteral("lessons"), where, where, [&](const QJsonObject& read, const QString& place) {
             Lesson lesson{source.string(read, QStringLiteral("id"), place),
                           source.integer(read, QStringLiteral("number"), place),
                           source.optionalString(read, QStringLiteral("mapNumber"), place),
@@ -187,8 +190,8 @@ Course readCourse(const QDir& root)
                 entry.insert(QStringLiteral("mapNumber"), *lesson.mapNumber);
             course.lessons.append(entry);
             course.byId.insert(lesson.id, lesson);
-        }
-    }
+        });
+    });
     return course;
 }
 
@@ -280,16 +283,11 @@ struct LeetCode {
 LeetCode readLeetCode(const QDir& root, const QSet<QString>& ids)
 {
     const Source source(root, QStringLiteral("leetcode.json"));
-    const QJsonArray sections = source.array(source.object(), QStringLiteral("sections"), QStringLiteral("the LeetCode 75"));
     LeetCode leetcode;
-    for (qsizetype s = 0; s < sections.size(); ++s) {
-        const QString where = at(QStringLiteral("sections"), s);
-        const QJsonObject section = source.element(sections, s, where);
-        const QJsonArray read = source.array(section, QStringLiteral("problems"), where);
+    source.each(source.object(), QStringLiteral("sections"), QStringLiteral("the LeetCode 75"), {},
+                [&](const QJsonObject& section, const QString& where) {
         QJsonArray problems;
-        for (qsizetype p = 0; p < read.size(); ++p) {
-            const QString place = where + QLatin1Char('.') + at(QStringLiteral("problems"), p);
-            const QJsonObject problem = source.element(read, p, place);
+        source.each(section, QStringLiteral("problems"), where, where, [&](const QJsonObject& problem, const QString& place) {
             const qint64 number = source.integer(problem, QStringLiteral("number"), place);
             const QString level = source.string(problem, QStringLiteral("level"), place);
             QJsonObject entry{{QStringLiteral("number"), number},
@@ -314,10 +312,10 @@ LeetCode readLeetCode(const QDir& root, const QSet<QString>& ids)
             }
             problems.append(entry);
             ++leetcode.problems;
-        }
+        });
         leetcode.sections.append(QJsonObject{{QStringLiteral("section"), source.string(section, QStringLiteral("section"), where)},
                                              {QStringLiteral("problems"), problems}});
-    }
+    });
     return leetcode;
 }
 
@@ -329,16 +327,16 @@ QJsonObject readTrack(const Source& source, const QJsonObject& track, const QStr
     const QString top = source.string(track, QStringLiteral("question"), where);
     if (!ids.contains(top))
         source.fail(where + QStringLiteral(": the top \"") + top + QStringLiteral("\" is no question"));
-    const QJsonArray read = source.array(track, QStringLiteral("lessons"), where);
-    const auto placeOf = [&where](qsizetype l) { return where + QLatin1Char('.') + at(QStringLiteral("lessons"), l); };
+    // Every lesson's id first: a lesson may stand on one listed after it.
+    QList<std::pair<QJsonObject, QString>> read;
     QSet<QString> lessonIds;
-    for (qsizetype l = 0; l < read.size(); ++l)
-        lessonIds.insert(source.string(source.element(read, l, placeOf(l)), QStringLiteral("id"), placeOf(l)));
+    source.each(track, QStringLiteral("lessons"), where, where, [&](const QJsonObject& lesson, const QString& place) {
+        lessonIds.insert(source.string(lesson, QStringLiteral("id"), place));
+        read.append({lesson, place});
+    });
 
     QJsonArray lessons;
-    for (qsizetype l = 0; l < read.size(); ++l) {
-        const QString place = placeOf(l);
-        const QJsonObject lesson = read.at(l).toObject();
+    for (const auto& [lesson, place] : std::as_const(read)) {
         const QJsonArray standsOn = source.array(lesson, QStringLiteral("standsOn"), place);
         for (const QJsonValue& below : standsOn)
             if (!lessonIds.contains(below.toString()))
@@ -377,12 +375,9 @@ QJsonObject readTrack(const Source& source, const QJsonObject& track, const QStr
 QJsonArray readTracks(const QDir& root, const QSet<QString>& ids)
 {
     const Source source(root, QStringLiteral("tracks.json"));
-    const QJsonArray read = source.array(source.object(), QStringLiteral("tracks"), QStringLiteral("the tracks"));
     QJsonArray tracks;
-    for (qsizetype t = 0; t < read.size(); ++t) {
-        const QString where = at(QStringLiteral("tracks"), t);
-        tracks.append(readTrack(source, source.element(read, t, where), where, ids));
-    }
+    source.each(source.object(), QStringLiteral("tracks"), QStringLiteral("the tracks"), {},
+                [&](const QJsonObject& track, const QString& where) { tracks.append(readTrack(source, track, where, ids)); });
     return tracks;
 }
 
