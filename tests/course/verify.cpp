@@ -1,7 +1,11 @@
-// Verifying a questions file with the real compiler and sandbox: answers must pass and
-// starters must fail, one line per question and a summary.
+// Verifying a course with the real compiler and sandbox: answers must pass and starters
+// must fail, and so must the known-wrong solutions of a course folder, with the same verdict
+// in every run; one line per question and a summary.
 
 #include "tool.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,80 @@ TEST_P(CourseVerify, GradesAnswersAndStartersWithTheRealGrader)
 
 INSTANTIATE_TEST_SUITE_P(Courses, CourseVerify, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Verified>& info) { return std::string(info.param.name); });
+
+// A file written into the fixture course before it is verified.
+struct Written {
+    const char* file;
+    const char* text;
+};
+
+struct FromFolder {
+    const char* name;
+    Written written[2]; // an empty file name: nothing
+    const char* only;   // a question id given after the folder, or empty
+    int status;
+    const char* lines;
+};
+
+// Twenty checks of "one": a solution that answers at random passes a different few each run.
+const char* const twentyChecks = "for flip in 1...20 {\n    expect(one(), equals: 1, \"flip \\(flip)\")\n}\n";
+
+const FromFolder fromFolder[] = {
+    {"a_known_wrong_solution_that_fails", {{"questions/one/wrong/zero.swift", "func one() -> Int {\n    0\n}\n"}, {"", ""}}, "",
+     0,
+     "ok   one: answer: The check passed. starter: 1 of 1 checks failed. wrong: 1 of 1 fail.\n"
+     "2 questions: 2 hold, 0 do not"},
+    {"a_known_wrong_solution_that_passes", {{"questions/one/wrong/same.swift", "func one() -> Int {\n    1\n}\n"}, {"", ""}},
+     "", 1,
+     "FAIL one: answer: The check passed. starter: 1 of 1 checks failed. wrong: 0 of 1 fail.\n"
+     "       wrong   | questions/one/wrong/same.swift passes: The check passed.\n"
+     "2 questions: 1 hold, 1 do not"},
+    {"a_verdict_that_differs_between_runs",
+     {{"questions/one/checks.swift", twentyChecks}, {"questions/one/wrong/coin.swift", "func one() -> Int {\n    Int.random(in: 0...1)\n}\n"}},
+     "", 1, "       wrong   | questions/one/wrong/coin.swift: the verdict differs between runs: run 1 said \""},
+    {"one_question_named", {{"questions/one/wrong/zero.swift", "func one() -> Int {\n    0\n}\n"}, {"", ""}}, "one", 0,
+     "ok   one: answer: The check passed. starter: 1 of 1 checks failed. wrong: 1 of 1 fail.\n"
+     "1 question: 1 hold, 0 do not"},
+    {"a_question_the_course_lacks", {{"", ""}, {"", ""}}, "three", 1, "no question \"three\""},
+};
+
+void PrintTo(const FromFolder& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class CourseVerifyFolder : public testing::TestWithParam<FromFolder> {};
+
+TEST_P(CourseVerifyFolder, GradesKnownWrongSolutionsThreeTimesEach)
+{
+    const FromFolder& given = GetParam();
+    const CourseCopy course(fixture(QStringLiteral("course-small")));
+    for (const Written& written : given.written) {
+        if (!*written.file)
+            continue;
+        QDir().mkpath(QFileInfo(course.file(QString::fromUtf8(written.file))).path());
+        course.write(QString::fromUtf8(written.file), QString::fromUtf8(written.text));
+    }
+    QStringList arguments{QStringLiteral("verify"), course.path()};
+    if (*given.only)
+        arguments.append(QString::fromUtf8(given.only));
+
+    const ToolRun run = runTool(arguments);
+    EXPECT_EQ(run.status, given.status) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8(given.lines))) << run.out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, CourseVerifyFolder, testing::ValuesIn(fromFolder),
+                         [](const testing::TestParamInfo<FromFolder>& info) { return std::string(info.param.name); });
+
+TEST(CourseVerify, RefusesAFolderThatDoesNotBuild)
+{
+    const CourseCopy course(fixture(QStringLiteral("course-small")));
+    course.remove(QStringLiteral("map.json"));
+    const ToolRun run = runTool({QStringLiteral("verify"), course.path()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, course.file(QStringLiteral("map.json: missing\n")));
+}
 
 TEST(CourseVerify, RefusesAFileThatIsNoQuestionsFile)
 {

@@ -201,7 +201,18 @@ struct Question {
     QString folder;
     qint64 lessonNumber = 0;
     QJsonObject entry;
+    QList<KnownWrong> knownWrong;
 };
+
+// The Swift files of the question's wrong/ folder, by name; none when it has no such folder.
+QList<KnownWrong> readKnownWrong(const QDir& root, const QString& base)
+{
+    const QString folder = base + QStringLiteral("wrong/");
+    QList<KnownWrong> found;
+    for (const QString& name : QDir(root.filePath(folder)).entryList({QStringLiteral("*.swift")}, QDir::Files, QDir::Name))
+        found.append(KnownWrong{folder + name, Source(root, folder + name).text()});
+    return found;
+}
 
 Question readQuestion(const QDir& root, const QString& folder, const Map& map, const Course& course)
 {
@@ -242,11 +253,12 @@ Question readQuestion(const QDir& root, const QString& folder, const Map& map, c
                             {QStringLiteral("starter"), Source(root, base + QStringLiteral("starter.swift")).text()},
                             {QStringLiteral("answer"), Source(root, base + QStringLiteral("answer.swift")).text()},
                             {QStringLiteral("checks"), Source(root, base + QStringLiteral("checks.swift")).text()}};
-    return Question{folder, lesson->number, entry};
+    return Question{folder, lesson->number, entry, readKnownWrong(root, base)};
 }
 
 // Questions in course order: lesson by lesson, and by folder name within a lesson.
-QJsonArray readQuestions(const QDir& root, const Map& map, const Course& course, QSet<QString>* ids)
+QJsonArray readQuestions(const QDir& root, const Map& map, const Course& course, QSet<QString>* ids,
+                         QHash<QString, QList<KnownWrong>>* knownWrong)
 {
     const QDir folder(root.filePath(QStringLiteral("questions")));
     if (!folder.exists())
@@ -261,6 +273,8 @@ QJsonArray readQuestions(const QDir& root, const Map& map, const Course& course,
             Source(root, meta).fail(QStringLiteral("the id \"") + id + QStringLiteral("\" is already the id of ")
                                     + metaOf.value(id));
         metaOf.insert(id, meta);
+        if (!question.knownWrong.isEmpty())
+            knownWrong->insert(id, question.knownWrong);
         questions.append(question);
     }
     std::stable_sort(questions.begin(), questions.end(),
@@ -383,14 +397,15 @@ QJsonArray readTracks(const QDir& root, const QSet<QString>& ids)
 
 } // namespace
 
-std::optional<QByteArray> assembleCourse(const QString& folder, QString* error, CourseCounts* counts)
+std::optional<AssembledCourse> assembleCourse(const QString& folder, QString* error)
 {
     const QDir root(folder);
     try {
         const Map map = readMap(root);
         const Course course = readCourse(root);
         QSet<QString> ids;
-        const QJsonArray questions = readQuestions(root, map, course, &ids);
+        AssembledCourse made;
+        const QJsonArray questions = readQuestions(root, map, course, &ids, &made.knownWrong);
         const LeetCode leetcode = readLeetCode(root, ids);
         const QJsonArray tracks = readTracks(root, ids);
 
@@ -400,23 +415,21 @@ std::optional<QByteArray> assembleCourse(const QString& folder, QString* error, 
                                {QStringLiteral("leetcode"), leetcode.sections},
                                {QStringLiteral("tracks"), tracks},
                                {QStringLiteral("leetcodeOf"), leetcode.leetcodeOf}};
-        const QByteArray bytes = QJsonDocument(file).toJson(QJsonDocument::Indented);
+        made.file = QJsonDocument(file).toJson(QJsonDocument::Indented);
 
         // The file must read back as a bank holding everything that went in.
         QString reason;
-        const std::optional<Bank> bank = Bank::decode(bytes, &reason);
+        const std::optional<Bank> bank = Bank::decode(made.file, &reason);
         if (!bank)
             throw Fault{QStringLiteral("the questions file made from ") + root.path()
                         + QStringLiteral(" does not read back: ") + reason};
         if (bank->questions.size() != questions.size() || bank->tracks.size() != tracks.size())
             throw Fault{QStringLiteral("the questions file made from ") + root.path()
                         + QStringLiteral(" reads back with parts missing")};
-        if (counts) {
-            *counts = CourseCounts{bank->questions.size(), course.lessons.size(), bank->sections.size(),
+        made.counts = CourseCounts{bank->questions.size(), course.lessons.size(), bank->sections.size(),
                                    bank->groups.size(), leetcode.problems, leetcode.leetcodeOf.size(),
                                    bank->tracks.size()};
-        }
-        return bytes;
+        return made;
     } catch (const Fault& fault) {
         if (error)
             *error = fault.message;

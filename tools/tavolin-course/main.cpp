@@ -1,5 +1,6 @@
 // tavolin-course: builds the course sources into a questions file, and proves with the
-// real grader that every question's answer passes and its starter does not.
+// real grader that every question's answer passes and that its starter and its known-wrong
+// solutions do not.
 
 #include "assemble.h"
 #include "verify.h"
@@ -13,24 +14,24 @@ namespace {
 int usage(QTextStream& err)
 {
     err << "usage: tavolin-course build COURSE_DIR OUT.json\n"
-           "       tavolin-course verify COURSE.json\n";
+           "       tavolin-course verify COURSE_DIR|COURSE.json [QUESTION_ID...]\n";
     return 2;
 }
 
 int build(const QString& folder, const QString& target, QTextStream& out, QTextStream& err)
 {
     QString error;
-    CourseCounts counts;
-    const std::optional<QByteArray> bytes = assembleCourse(folder, &error, &counts);
-    if (!bytes) {
+    const std::optional<AssembledCourse> made = assembleCourse(folder, &error);
+    if (!made) {
         err << error << '\n';
         return 1;
     }
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(made->file) != made->file.size() || !file.commit()) {
         err << target << ": cannot be written: " << file.errorString() << '\n';
         return 1;
     }
+    const CourseCounts& counts = made->counts;
     out << "Built " << target << ": " << counts.questions << " questions in " << counts.lessons << " lessons of "
         << counts.sections << " sections, " << counts.groups << " groups, " << counts.leetcode
         << " LeetCode problems (" << counts.linked << " linked to a question), " << counts.tracks << " tracks.\n";
@@ -47,7 +48,7 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args.at(0) == QLatin1String("build"))
         return build(args.at(1), args.at(2), out, err);
-    if (args.size() == 2 && args.at(0) == QLatin1String("verify"))
-        return verifyCourse(args.at(1), out) ? 0 : 1;
+    if (args.size() >= 2 && args.at(0) == QLatin1String("verify"))
+        return verifyCourse(args.at(1), args.mid(2), out) ? 0 : 1;
     return usage(err);
 }

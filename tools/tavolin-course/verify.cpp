@@ -1,79 +1,252 @@
-// The proof that every question works: each answer passes its checks and each starter
-// does not, compiled and run exactly as a learner's submission is.
+// The proof that every question works: each answer passes its checks, each starter does not,
+// and neither does any solution a learner could plausibly get wrong, all compiled and run
+// exactly as a learner's submission is. Grading the same code again must tell the same: a
+// check that reads a set or a dictionary in its own order can pass one run and fail the next.
 
 #include "verify.h"
+
+#include "assemble.h"
 
 #include "bank/bank.h"
 #include "grader/grade.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 namespace {
 
-struct Outcome {
-    Grade answer;
-    Grade starter;
-    bool holds() const { return answer.passed && !starter.passed; }
+constexpr int runs = 3;
+
+struct Course {
+    QList<Question> questions;
+    QHash<QString, QList<KnownWrong>> knownWrong;
 };
 
-Outcome grade(const Question& question, const Grader& grader)
+// The course at the path, or nothing after saying why not.
+std::optional<Course> load(const QString& path, QTextStream& out)
 {
-    return Outcome{gradeChecks(question.answer, question, grader), gradeChecks(question.starter, question, grader)};
+    QString reason;
+    std::optional<Bank> bank;
+    QHash<QString, QList<KnownWrong>> knownWrong;
+    if (QFileInfo(path).isDir()) {
+        std::optional<AssembledCourse> made = assembleCourse(path, &reason);
+        if (!made) {
+            out << reason << '\n';
+            return std::nullopt;
+        }
+        bank = Bank::decode(made->file, &reason);
+        knownWrong = std::move(made->knownWrong);
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            out << path << ": cannot be read: " << file.errorString() << '\n';
+            return std::nullopt;
+        }
+        bank = Bank::decode(file.readAll(), &reason);
+    }
+    if (!bank) {
+        out << path << ": not a questions file: " << reason << '\n';
+        return std::nullopt;
+    }
+    return Course{bank->questions, knownWrong};
 }
+
+// The questions named, in the course's order, or nothing after naming one the course lacks.
+std::optional<QList<Question>> picked(const QList<Question>& questions, const QStringList& only,
+                                      const QString& path, QTextStream& out)
+{
+    if (only.isEmpty())
+        return questions;
+    QList<Question> kept;
+    for (const Question& question : questions)
+        if (only.contains(question.id))
+            kept.append(question);
+    for (const QString& id : only) {
+        if (std::none_of(kept.cbegin(), kept.cend(), [&id](const Question& question) { return question.id == id; })) {
+            out << path << ": no question \"" << id << "\"\n";
+            return std::nullopt;
+        }
+    }
+    return kept;
+}
+
+// One grading: a piece of code against a question's checks, timed.
+struct Job {
+    const Question* question;
+    QString code;
+};
+
+struct Graded {
+    Grade grade;
+    qint64 milliseconds = 0;
+};
+
+Graded grade(const Job& job, const Grader& grader)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Grade grade = gradeChecks(job.code, *job.question, grader);
+    return Graded{std::move(grade), clock.elapsed()};
+}
+
+// What a learner is told of a run: its sentence and, for each check, whether it held. The
+// values a failed check got are left out: a wrong solution may fail with a different value
+// each run and still fail the same way.
+QStringList verdict(const Grade& grade)
+{
+    QStringList told{grade.summary};
+    for (const QString& line : grade.details)
+        if (line.startsWith(u'✓') || line.startsWith(u'✗'))
+            told.append(line.left(line.indexOf(QStringLiteral(": got "))));
+    return told;
+}
+
+// Where the runs of one piece of code disagree, said in a sentence; nothing when they agree.
+std::optional<QString> difference(const QList<Graded>& runs)
+{
+    const QStringList first = verdict(runs.at(0).grade);
+    for (qsizetype run = 1; run < runs.size(); ++run) {
+        const QStringList other = verdict(runs.at(run).grade);
+        if (other == first)
+            continue;
+        qsizetype at = 0;
+        while (at < first.size() && at < other.size() && first.at(at) == other.at(at))
+            ++at;
+        return QStringLiteral("the verdict differs between runs: run 1 said \"%1\", run %2 \"%3\"")
+            .arg(first.value(at, QStringLiteral("nothing more")), QString::number(run + 1),
+                 other.value(at, QStringLiteral("nothing more")));
+    }
+    return std::nullopt;
+}
+
+bool allPass(const QList<Graded>& runs)
+{
+    return std::all_of(runs.cbegin(), runs.cend(), [](const Graded& run) { return run.grade.passed; });
+}
+
+bool anyPasses(const QList<Graded>& runs)
+{
+    return std::any_of(runs.cbegin(), runs.cend(), [](const Graded& run) { return run.grade.passed; });
+}
+
+// A question's gradings: its answer's runs, its starter's one, and each known-wrong
+// solution's runs.
+struct Outcome {
+    QList<Graded> answer;
+    Graded starter;
+    QList<std::pair<KnownWrong, QList<Graded>>> wrong;
+
+    qsizetype wrongFailing() const
+    {
+        return std::count_if(wrong.cbegin(), wrong.cend(), [](const auto& solution) { return !anyPasses(solution.second); });
+    }
+
+    bool holds() const
+    {
+        const auto steady = [](const auto& solution) { return !difference(solution.second); };
+        return allPass(answer) && !difference(answer) && !starter.grade.passed
+            && wrongFailing() == wrong.size() && std::all_of(wrong.cbegin(), wrong.cend(), steady);
+    }
+};
 
 void report(const Question& question, const Outcome& outcome, QTextStream& out)
 {
-    out << (outcome.holds() ? "ok   " : "FAIL ") << question.id << ": answer: " << outcome.answer.summary
-        << " starter: " << outcome.starter.summary << '\n';
-    if (!outcome.answer.passed)
-        for (const QString& line : printedLines(outcome.answer.details))
+    out << (outcome.holds() ? "ok   " : "FAIL ") << question.id << ": answer: " << outcome.answer.at(0).grade.summary
+        << " starter: " << outcome.starter.grade.summary;
+    if (!outcome.wrong.isEmpty())
+        out << " wrong: " << outcome.wrongFailing() << " of " << outcome.wrong.size() << " fail.";
+    out << '\n';
+    const auto failing = std::find_if(outcome.answer.cbegin(), outcome.answer.cend(),
+                                      [](const Graded& run) { return !run.grade.passed; });
+    if (failing != outcome.answer.cend())
+        for (const QString& line : printedLines(failing->grade.details))
             out << "       answer  | " << line << '\n';
-    if (outcome.starter.passed)
+    if (const auto differs = difference(outcome.answer))
+        out << "       answer  | " << *differs << '\n';
+    if (outcome.starter.grade.passed)
         out << "       starter | passes, but a starter must leave work to do\n";
+    for (const auto& [solution, graded] : outcome.wrong) {
+        const auto passing = std::find_if(graded.cbegin(), graded.cend(), [](const Graded& run) { return run.grade.passed; });
+        if (passing != graded.cend())
+            out << "       wrong   | " << solution.file << " passes: " << passing->grade.summary << '\n';
+        if (const auto differs = difference(graded))
+            out << "       wrong   | " << solution.file << ": " << *differs << '\n';
+    }
     out.flush();
 }
 
 } // namespace
 
-bool verifyCourse(const QString& path, QTextStream& out)
+bool verifyCourse(const QString& path, const QStringList& only, QTextStream& out)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        out << path << ": cannot be read: " << file.errorString() << '\n';
+    const std::optional<Course> course = load(path, out);
+    if (!course)
         return false;
-    }
-    QString reason;
-    const std::optional<Bank> bank = Bank::decode(file.readAll(), &reason);
-    if (!bank) {
-        out << path << ": not a questions file: " << reason << '\n';
+    const std::optional<QList<Question>> questions = picked(course->questions, only, path, out);
+    if (!questions)
         return false;
+
+    // Every grading of the course in one list, so the cores stay busy to the end; each
+    // question's gradings are consecutive: its answer's runs, its starter, each known-wrong
+    // solution's runs.
+    QList<Job> jobs;
+    qsizetype knownWrong = 0;
+    for (const Question& question : *questions) {
+        for (int run = 0; run < runs; ++run)
+            jobs.append(Job{&question, question.answer});
+        jobs.append(Job{&question, question.starter});
+        for (const KnownWrong& solution : course->knownWrong.value(question.id)) {
+            for (int run = 0; run < runs; ++run)
+                jobs.append(Job{&question, solution.code});
+            ++knownWrong;
+        }
     }
 
     // Every compile takes a core; more workers than cores only makes each slower.
     QThreadPool pool;
     pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
     const Grader grader;
-    const QList<Question> questions = bank->questions;
     QElapsedTimer clock;
     clock.start();
-    QFuture<Outcome> outcomes = QtConcurrent::mapped(&pool, questions, [&grader](const Question& question) {
-        return grade(question, grader);
-    });
+    QFuture<Graded> graded = QtConcurrent::mapped(&pool, jobs, [&grader](const Job& job) { return grade(job, grader); });
 
+    qsizetype next = 0;
+    const auto take = [&graded, &next](int count) {
+        QList<Graded> taken;
+        for (int i = 0; i < count; ++i)
+            taken.append(graded.resultAt(int(next++)));
+        return taken;
+    };
     qsizetype holding = 0;
-    for (qsizetype i = 0; i < questions.size(); ++i) {
-        const Outcome outcome = outcomes.resultAt(int(i));
-        report(questions.at(i), outcome, out);
+    Graded slowest;
+    QString slowestId;
+    for (const Question& question : *questions) {
+        Outcome outcome{take(runs), take(1).at(0), {}};
+        for (const KnownWrong& solution : course->knownWrong.value(question.id))
+            outcome.wrong.append({solution, take(runs)});
+        report(question, outcome, out);
         holding += outcome.holds() ? 1 : 0;
+        for (const Graded& run : std::as_const(outcome.answer)) {
+            if (run.milliseconds > slowest.milliseconds) {
+                slowest = run;
+                slowestId = question.id;
+            }
+        }
     }
-    const qsizetype failing = questions.size() - holding;
-    out << questions.size() << " questions: " << holding << " hold, " << failing
-        << " do not (each answer must pass and each starter fail), in "
+
+    const qsizetype failing = questions->size() - holding;
+    out << questions->size() << (questions->size() == 1 ? " question: " : " questions: ") << holding << " hold, "
+        << failing
+        << " do not (each answer must pass and each starter fail, each known-wrong solution must fail,"
+           " and every verdict must stay the same over "
+        << runs << " runs).\n"
+        << "Known-wrong solutions: " << knownWrong << "; gradings: " << jobs.size() << " in "
         << QString::number(double(clock.elapsed()) / 1000.0, 'f', 1) << " s on " << pool.maxThreadCount()
-        << " workers.\n";
-    return failing == 0 && !questions.isEmpty();
+        << " workers; slowest answer: " << QString::number(double(slowest.milliseconds) / 1000.0, 'f', 1) << " s ("
+        << slowestId << ").\n";
+    return failing == 0 && !questions->isEmpty();
 }
