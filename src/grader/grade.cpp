@@ -7,12 +7,63 @@
 #include <QMap>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <optional>
+
 namespace {
+
+// The error output without the Swift runtime's stack trace: "Current stack trace:" and the
+// numbered frames after it, which would push the runtime's own message out of the last lines.
+QStringList withoutStackTrace(const QString& errorOutput)
+{
+    static const QRegularExpression frame(QStringLiteral("^\\d+\\s+\\S.*\\s0x[0-9a-fA-F]+\\s"));
+    QStringList kept;
+    bool inTrace = false;
+    for (const QString& piece : errorOutput.split(u'\n', Qt::SkipEmptyParts)) {
+        if (piece == QStringLiteral("Current stack trace:")) {
+            inTrace = true;
+            continue;
+        }
+        inTrace = inTrace && frame.match(piece).hasMatch();
+        if (!inTrace)
+            kept.append(piece);
+    }
+    return kept;
+}
+
+// What stopped a program that died of a signal without a word: the sandbox reports such a
+// death as 128 + the signal. A failed runtime check of Swift's own (arithmetic overflow, for
+// one) prints nothing and traps, and a stack overflow is a segmentation fault.
+std::optional<QString> signalLine(int status)
+{
+    switch (status - 128) {
+    case SIGILL:
+        return QStringLiteral("Illegal instruction: a runtime check failed, such as an "
+                              "arithmetic overflow");
+    case SIGTRAP:
+        return QStringLiteral("Trace trap: a runtime check failed, such as an arithmetic overflow");
+    case SIGSEGV:
+        return QStringLiteral("Segmentation fault: a bad memory access, such as recursion too "
+                              "deep for the stack");
+    case SIGBUS:
+        return QStringLiteral("Bus error: a bad memory access");
+    case SIGFPE:
+        return QStringLiteral("Floating point exception");
+    case SIGABRT:
+        return QStringLiteral("Aborted");
+    default:
+        return std::nullopt;
+    }
+}
 
 // The stop lines: the last three non-empty lines of the error output, each naming the status.
 QStringList stopLines(const Run& run)
 {
-    const QStringList pieces = run.errorOutput.split(u'\n', Qt::SkipEmptyParts);
+    QStringList pieces = withoutStackTrace(run.errorOutput);
+    if (pieces.isEmpty()) {
+        if (const std::optional<QString> line = signalLine(run.status))
+            pieces.append(*line);
+    }
     const QString prefix = QStringLiteral("stopped (exit %1): ").arg(run.status);
     QStringList lines;
     for (const QString& piece : pieces.mid(qMax<qsizetype>(0, pieces.size() - 3)))

@@ -157,15 +157,51 @@ TEST(Grade, EveryOutcomeFromRealSwift)
     EXPECT_EQ(jobFolders(), before);
 }
 
-TEST(Grade, ACrashKeepsTheLinesPrintedBeforeIt)
+// A crash shows the lines printed before it, then the runtime's own message (or, for a
+// silent trap or fault, what the signal means) instead of the frames of a stack trace.
+TEST(Grade, ACrashShowsTheRuntimesMessageAfterTheLinesPrintedBeforeIt)
 {
-    const Grade grade = gradeChecks("func at(_ a: [Int], _ i: Int) -> Int { a[i] }\n",
-        questionWith("expect(true, \"one\")\nexpect(true, \"two\")\nexpect(at([], 3) == 0, \"three\")"));
-    EXPECT_FALSE(grade.passed);
-    EXPECT_EQ(grade.summary, "It stopped with an error before the checks finished.");
-    ASSERT_EQ(grade.details.size(), 5) << grade.details.join("\n").toStdString();
-    EXPECT_EQ(grade.details.mid(0, 2), (QStringList {"✓ one", "✓ two"}));
-    EXPECT_TRUE(grade.details[2].startsWith("stopped (exit 132): ")); // SIGILL, as 128 + 4
+    struct Crash {
+        const char* name;
+        QString code; // defines crash(), which prints "about to crash" first
+        int status;
+        QString message;
+    };
+    const QList<Crash> crashes = {
+        {"index out of range", "func crash() { let a: [Int] = []; print(\"about to crash\"); _ = a[3] }\n",
+         132, "Fatal error: Index out of range"},
+        {"nil unwrapped", "func crash() { let d: [String: Int] = [:]; print(\"about to crash\"); _ = d[\"k\"]! }\n",
+         132, "Fatal error: Unexpectedly found nil while unwrapping an Optional value"},
+        {"arithmetic overflow",
+         "func add(_ a: Int, _ b: Int) -> Int { a + b }\nfunc crash() { print(\"about to crash\"); _ = add(Int.max, 1) }\n",
+         132, "Illegal instruction: a runtime check failed, such as an arithmetic overflow"},
+        {"division by zero",
+         "func divide(_ a: Int, _ b: Int) -> Int { a / b }\nfunc crash() { print(\"about to crash\"); _ = divide(1, 0) }\n",
+         132, "Fatal error: Division by zero"},
+        {"failed precondition",
+         "func crash() { print(\"about to crash\"); precondition(CommandLine.arguments.isEmpty, \"no arguments\") }\n",
+         132, "Precondition failed: no arguments"},
+        {"recursion too deep",
+         "func depth(_ n: Int) -> Int { n == 0 ? 0 : 1 + depth(n - 1) }\n"
+         "func crash() { print(\"about to crash\"); _ = depth(100_000_000) }\n",
+         139, "Segmentation fault: a bad memory access, such as recursion too deep for the stack"},
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(2);
+    const QList<Grade> grades = QtConcurrent::blockingMapped(&pool, crashes, [](const Crash& crash) {
+        return gradeChecks(crash.code, questionWith("expect(true, \"before\")\ncrash()\nexpect(true, \"after\")"));
+    });
+    for (qsizetype i = 0; i < grades.size(); ++i) {
+        SCOPED_TRACE(crashes[i].name);
+        const Grade& grade = grades[i];
+        EXPECT_FALSE(grade.passed);
+        EXPECT_EQ(grade.summary, "It stopped with an error before the checks finished.");
+        ASSERT_EQ(grade.details.size(), 3) << grade.details.join("\n").toStdString();
+        EXPECT_EQ(grade.details.mid(0, 2), (QStringList {"✓ before", "about to crash"}));
+        EXPECT_TRUE(grade.details[2].startsWith(QStringLiteral("stopped (exit %1): ").arg(crashes[i].status)))
+            << grade.details[2].toStdString();
+        EXPECT_TRUE(grade.details[2].endsWith(crashes[i].message)) << grade.details[2].toStdString();
+    }
 }
 
 TEST(Grade, NoCompilerIsAGradeThatSaysHowToNameOne)
