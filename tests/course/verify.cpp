@@ -72,32 +72,34 @@ struct Written {
 
 struct FromFolder {
     const char* name;
-    Written written[2]; // an empty file name: nothing
-    const char* only;   // a question id given after the folder, or empty
+    Written written;      // an empty file name: nothing
+    const char* after[3]; // arguments after the folder
     int status;
     const char* lines;
 };
 
-// Twenty checks of "one": a solution that answers at random passes a different few each run.
-const char* const twentyChecks = "for flip in 1...20 {\n    expect(one(), equals: 1, \"flip \\(flip)\")\n}\n";
-
 const FromFolder fromFolder[] = {
-    {"a_known_wrong_solution_that_fails", {{"questions/one/wrong/zero.swift", "func one() -> Int {\n    0\n}\n"}, {"", ""}}, "",
+    {"a_known_wrong_solution_that_fails", {"questions/one/wrong/zero.swift", "func one() -> Int {\n    0\n}\n"}, {},
      0,
      "ok   one: answer: The check passed. starter: 1 of 1 checks failed. wrong: 1 of 1 fail.\n"
      "2 questions: 2 hold, 0 do not"},
-    {"a_known_wrong_solution_that_passes", {{"questions/one/wrong/same.swift", "func one() -> Int {\n    1\n}\n"}, {"", ""}},
-     "", 1,
+    {"a_known_wrong_solution_that_passes", {"questions/one/wrong/same.swift", "func one() -> Int {\n    1\n}\n"},
+     {}, 1,
      "FAIL one: answer: The check passed. starter: 1 of 1 checks failed. wrong: 0 of 1 fail.\n"
      "       wrong   | questions/one/wrong/same.swift passes: The check passed.\n"
      "2 questions: 1 hold, 1 do not"},
+    // A coin: twenty runs all alike would be a one-in-half-a-million chance.
     {"a_verdict_that_differs_between_runs",
-     {{"questions/one/checks.swift", twentyChecks}, {"questions/one/wrong/coin.swift", "func one() -> Int {\n    Int.random(in: 0...1)\n}\n"}},
-     "", 1, "       wrong   | questions/one/wrong/coin.swift: the verdict differs between runs: run 1 said \""},
-    {"one_question_named", {{"questions/one/wrong/zero.swift", "func one() -> Int {\n    0\n}\n"}, {"", ""}}, "one", 0,
+     {"questions/one/wrong/coin.swift", "func one() -> Int {\n    Int.random(in: 0...1)\n}\n"}, {"--runs", "20", "one"}, 1,
+     "       wrong   | questions/one/wrong/coin.swift passes in "},
+    {"an_answer_that_fails_in_some_runs",
+     {"questions/one/answer.swift", "func one() -> Int {\n    Int.random(in: 0...1)\n}\n"}, {"--runs", "20", "one"}, 1,
+     "runs, so its verdict differs between runs:\n"
+     "       answer  | ✗ one: got 0, wanted 1\n"},
+    {"one_question_named", {"questions/one/wrong/zero.swift", "func one() -> Int {\n    0\n}\n"}, {"one"}, 0,
      "ok   one: answer: The check passed. starter: 1 of 1 checks failed. wrong: 1 of 1 fail.\n"
      "1 question: 1 hold, 0 do not"},
-    {"a_question_the_course_lacks", {{"", ""}, {"", ""}}, "three", 1, "no question \"three\""},
+    {"a_question_the_course_lacks", {"", ""}, {"three"}, 1, "no question \"three\""},
 };
 
 void PrintTo(const FromFolder& given, std::ostream* out)
@@ -107,19 +109,19 @@ void PrintTo(const FromFolder& given, std::ostream* out)
 
 class CourseVerifyFolder : public testing::TestWithParam<FromFolder> {};
 
-TEST_P(CourseVerifyFolder, GradesKnownWrongSolutionsThreeTimesEach)
+TEST_P(CourseVerifyFolder, GradesKnownWrongSolutionsAndEveryVerdictInEachRun)
 {
     const FromFolder& given = GetParam();
     const CourseCopy course(fixture(QStringLiteral("course-small")));
-    for (const Written& written : given.written) {
-        if (!*written.file)
-            continue;
-        QDir().mkpath(QFileInfo(course.file(QString::fromUtf8(written.file))).path());
-        course.write(QString::fromUtf8(written.file), QString::fromUtf8(written.text));
+    if (*given.written.file) {
+        const QString file = QString::fromUtf8(given.written.file);
+        QDir().mkpath(QFileInfo(course.file(file)).path());
+        course.write(file, QString::fromUtf8(given.written.text));
     }
     QStringList arguments{QStringLiteral("verify"), course.path()};
-    if (*given.only)
-        arguments.append(QString::fromUtf8(given.only));
+    for (const char* argument : given.after)
+        if (argument && *argument)
+            arguments.append(QString::fromUtf8(argument));
 
     const ToolRun run = runTool(arguments);
     EXPECT_EQ(run.status, given.status) << run.out.toStdString();

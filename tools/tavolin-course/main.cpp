@@ -14,7 +14,8 @@ namespace {
 int usage(QTextStream& err)
 {
     err << "usage: tavolin-course build COURSE_DIR OUT.json\n"
-           "       tavolin-course verify COURSE_DIR|COURSE.json [QUESTION_ID...]\n";
+           "       tavolin-course verify COURSE_DIR|COURSE.json [--runs N] [QUESTION_ID...]\n"
+           "  verify grades every answer and known-wrong solution N times (3 unless given)\n";
     return 2;
 }
 
@@ -38,6 +39,24 @@ int build(const QString& folder, const QString& target, QTextStream& out, QTextS
     return 0;
 }
 
+// verify's arguments after the path: question ids and `--runs N`.
+int verify(const QString& path, const QStringList& rest, QTextStream& out, QTextStream& err)
+{
+    QStringList only;
+    int runs = 3;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (rest.at(i) != QLatin1String("--runs")) {
+            only.append(rest.at(i));
+            continue;
+        }
+        bool number = false;
+        runs = rest.value(++i).toInt(&number);
+        if (!number || runs < 1)
+            return usage(err);
+    }
+    return verifyCourse(path, only, runs, out) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -49,6 +68,6 @@ int main(int argc, char* argv[])
     if (args.size() == 3 && args.at(0) == QLatin1String("build"))
         return build(args.at(1), args.at(2), out, err);
     if (args.size() >= 2 && args.at(0) == QLatin1String("verify"))
-        return verifyCourse(args.at(1), args.mid(2), out) ? 0 : 1;
+        return verify(args.at(1), args.mid(2), out, err);
     return usage(err);
 }

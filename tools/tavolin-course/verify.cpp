@@ -1,7 +1,7 @@
 // The proof that every question works: each answer passes its checks, each starter does not,
 // and neither does any solution a learner could plausibly get wrong, all compiled and run
 // exactly as a learner's submission is. Grading the same code again must tell the same: a
-// check that reads a set or a dictionary in its own order can pass one run and fail the next.
+// check that leaves a set's or a dictionary's order to chance can pass one run and fail the next.
 
 #include "verify.h"
 
@@ -18,8 +18,6 @@
 #include <QtConcurrent>
 
 namespace {
-
-constexpr int runs = 3;
 
 struct Course {
     QList<Question> questions;
@@ -93,44 +91,22 @@ Graded grade(const Job& job, const Grader& grader)
     return Graded{std::move(grade), clock.elapsed()};
 }
 
-// What a learner is told of a run: its sentence and, for each check, whether it held. The
-// values a failed check got are left out: a wrong solution may fail with a different value
-// each run and still fail the same way.
-QStringList verdict(const Grade& grade)
+qsizetype passing(const QList<Graded>& runs)
 {
-    QStringList told{grade.summary};
-    for (const QString& line : grade.details)
-        if (line.startsWith(u'✓') || line.startsWith(u'✗'))
-            told.append(line.left(line.indexOf(QStringLiteral(": got "))));
-    return told;
+    return std::count_if(runs.cbegin(), runs.cend(), [](const Graded& run) { return run.grade.passed; });
 }
 
-// Where the runs of one piece of code disagree, said in a sentence; nothing when they agree.
-std::optional<QString> difference(const QList<Graded>& runs)
+const Graded* firstWhere(const QList<Graded>& runs, bool passed)
 {
-    const QStringList first = verdict(runs.at(0).grade);
-    for (qsizetype run = 1; run < runs.size(); ++run) {
-        const QStringList other = verdict(runs.at(run).grade);
-        if (other == first)
-            continue;
-        qsizetype at = 0;
-        while (at < first.size() && at < other.size() && first.at(at) == other.at(at))
-            ++at;
-        return QStringLiteral("the verdict differs between runs: run 1 said \"%1\", run %2 \"%3\"")
-            .arg(first.value(at, QStringLiteral("nothing more")), QString::number(run + 1),
-                 other.value(at, QStringLiteral("nothing more")));
-    }
-    return std::nullopt;
+    const auto found = std::find_if(runs.cbegin(), runs.cend(), [passed](const Graded& run) { return run.grade.passed == passed; });
+    return found == runs.cend() ? nullptr : &*found;
 }
 
-bool allPass(const QList<Graded>& runs)
+// "in 1 of 3 runs, so its verdict differs between runs" when only some runs did it.
+QString inSomeRuns(qsizetype some, qsizetype all)
 {
-    return std::all_of(runs.cbegin(), runs.cend(), [](const Graded& run) { return run.grade.passed; });
-}
-
-bool anyPasses(const QList<Graded>& runs)
-{
-    return std::any_of(runs.cbegin(), runs.cend(), [](const Graded& run) { return run.grade.passed; });
+    return some == all ? QString()
+                       : QStringLiteral(" in %1 of %2 runs, so its verdict differs between runs").arg(some).arg(all);
 }
 
 // A question's gradings: its answer's runs, its starter's one, and each known-wrong
@@ -142,14 +118,12 @@ struct Outcome {
 
     qsizetype wrongFailing() const
     {
-        return std::count_if(wrong.cbegin(), wrong.cend(), [](const auto& solution) { return !anyPasses(solution.second); });
+        return std::count_if(wrong.cbegin(), wrong.cend(), [](const auto& solution) { return passing(solution.second) == 0; });
     }
 
     bool holds() const
     {
-        const auto steady = [](const auto& solution) { return !difference(solution.second); };
-        return allPass(answer) && !difference(answer) && !starter.grade.passed
-            && wrongFailing() == wrong.size() && std::all_of(wrong.cbegin(), wrong.cend(), steady);
+        return passing(answer) == answer.size() && !starter.grade.passed && wrongFailing() == wrong.size();
     }
 };
 
@@ -160,28 +134,26 @@ void report(const Question& question, const Outcome& outcome, QTextStream& out)
     if (!outcome.wrong.isEmpty())
         out << " wrong: " << outcome.wrongFailing() << " of " << outcome.wrong.size() << " fail.";
     out << '\n';
-    const auto failing = std::find_if(outcome.answer.cbegin(), outcome.answer.cend(),
-                                      [](const Graded& run) { return !run.grade.passed; });
-    if (failing != outcome.answer.cend())
-        for (const QString& line : printedLines(failing->grade.details))
+    if (const Graded* failed = firstWhere(outcome.answer, false)) {
+        const qsizetype failing = outcome.answer.size() - passing(outcome.answer);
+        if (failing < outcome.answer.size())
+            out << "       answer  | fails" << inSomeRuns(failing, outcome.answer.size()) << ":\n";
+        for (const QString& line : printedLines(failed->grade.details))
             out << "       answer  | " << line << '\n';
-    if (const auto differs = difference(outcome.answer))
-        out << "       answer  | " << *differs << '\n';
+    }
     if (outcome.starter.grade.passed)
         out << "       starter | passes, but a starter must leave work to do\n";
     for (const auto& [solution, graded] : outcome.wrong) {
-        const auto passing = std::find_if(graded.cbegin(), graded.cend(), [](const Graded& run) { return run.grade.passed; });
-        if (passing != graded.cend())
-            out << "       wrong   | " << solution.file << " passes: " << passing->grade.summary << '\n';
-        if (const auto differs = difference(graded))
-            out << "       wrong   | " << solution.file << ": " << *differs << '\n';
+        if (const Graded* passed = firstWhere(graded, true))
+            out << "       wrong   | " << solution.file << " passes" << inSomeRuns(passing(graded), graded.size()) << ": "
+                << passed->grade.summary << '\n';
     }
     out.flush();
 }
 
 } // namespace
 
-bool verifyCourse(const QString& path, const QStringList& only, QTextStream& out)
+bool verifyCourse(const QString& path, const QStringList& only, int runs, QTextStream& out)
 {
     const std::optional<Course> course = load(path, out);
     if (!course)
@@ -241,8 +213,8 @@ bool verifyCourse(const QString& path, const QStringList& only, QTextStream& out
     const qsizetype failing = questions->size() - holding;
     out << questions->size() << (questions->size() == 1 ? " question: " : " questions: ") << holding << " hold, "
         << failing
-        << " do not (each answer must pass and each starter fail, each known-wrong solution must fail,"
-           " and every verdict must stay the same over "
+        << " do not (each answer must pass and each starter fail, and each known-wrong solution must fail,"
+           " the same in each of "
         << runs << " runs).\n"
         << "Known-wrong solutions: " << knownWrong << "; gradings: " << jobs.size() << " in "
         << QString::number(double(clock.elapsed()) / 1000.0, 'f', 1) << " s on " << pool.maxThreadCount()
