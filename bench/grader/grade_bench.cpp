@@ -109,6 +109,7 @@ public:
 
     QTemporaryDir folder;
     QString swiftc = swiftCompiler().value_or(QString());
+    QStringList runtime = targetInfo(swiftc).value_or(TargetInfo()).runtimeLibraryPaths;
     bool ok = false;
 };
 
@@ -123,7 +124,7 @@ void Run_ShutIn(benchmark::State& state)
     Compiled& program = compiled();
     for (auto _ : state) {
         QString failure;
-        const auto result = runShutIn(program.job(), program.binary(), swiftRuntime(program.swiftc),
+        const auto result = runShutIn(program.job(), program.binary(), program.runtime,
                                       Grader().sandbox, failure);
         if (!program.ok || !result || result->status != 0)
             state.SkipWithError("the shut-in run did not pass");

@@ -58,8 +58,9 @@ QStringList nonEmptyLines(const QString& text, qsizetype most)
 Run runCompiled(const QString& job, const QString& swiftc, const Grader& grader)
 {
     QString failure;
+    const QStringList runtime = targetInfo(swiftc).value_or(TargetInfo()).runtimeLibraryPaths;
     const std::optional<Command::Result> result = runShutIn(
-        job, QDir(job).filePath(compiledName), swiftRuntime(swiftc), grader.sandbox, failure);
+        job, QDir(job).filePath(compiledName), runtime, grader.sandbox, failure);
     if (!result)
         return stoppedBeforeStart(failure);
     Run run;

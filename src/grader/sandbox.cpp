@@ -119,6 +119,27 @@ void empty(const QString& group)
     }
 }
 
+// The words of one profile line with the parameters put in: the line once for each value of
+// every parameter it names, so not at all for a parameter without values.
+QList<QStringList> filledIn(const QStringList& words, const QHash<QString, QStringList>& parameters)
+{
+    QList<QStringList> lines {words};
+    for (auto it = parameters.begin(); it != parameters.end(); ++it) {
+        const QString name = QStringLiteral("${") + it.key() + u'}';
+        QList<QStringList> filled;
+        for (const QStringList& line : lines) {
+            if (!line.join(u' ').contains(name)) {
+                filled.append(line);
+                continue;
+            }
+            for (const QString& value : it.value())
+                filled.append(QStringList(line).replaceInStrings(name, value));
+        }
+        lines = filled;
+    }
+    return lines;
+}
+
 QString quoted(const QString& text)
 {
     QString inner = text;
@@ -134,7 +155,7 @@ QString bundledSandboxProfile()
 }
 
 std::optional<QStringList> sandboxArguments(const QString& profilePath,
-                                            const QHash<QString, QString>& parameters)
+                                            const QHash<QString, QStringList>& parameters)
 {
     QFile file(profilePath);
     if (!file.open(QIODevice::ReadOnly))
@@ -145,11 +166,8 @@ std::optional<QStringList> sandboxArguments(const QString& profilePath,
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
             continue;
-        for (QString word : trimmed.split(space, Qt::SkipEmptyParts)) {
-            for (auto it = parameters.begin(); it != parameters.end(); ++it)
-                word.replace(QStringLiteral("${") + it.key() + u'}', it.value());
-            arguments.append(word);
-        }
+        for (const QStringList& filled : filledIn(trimmed.split(space, Qt::SkipEmptyParts), parameters))
+            arguments += filled;
     }
     return arguments;
 }
@@ -211,14 +229,8 @@ QString sandboxShellLine(const Cage& cage)
     return line + QStringLiteral("exec \"$0\" \"$@\"");
 }
 
-QString swiftRuntime(const QString& swiftc)
-{
-    const QDir bin = QFileInfo(QFileInfo(swiftc).canonicalFilePath()).dir();
-    return QDir::cleanPath(bin.filePath(QStringLiteral("../lib/swift/linux")));
-}
-
 std::optional<Command::Result> runShutIn(const QString& job, const QString& binary,
-                                         const QString& runtime, const QString& profile,
+                                         const QStringList& runtime, const QString& profile,
                                          QString& failure)
 {
     const std::optional<QString> bwrap = bubblewrap();
@@ -228,7 +240,7 @@ std::optional<Command::Result> runShutIn(const QString& job, const QString& bina
         return std::nullopt;
     }
     const std::optional<QStringList> arguments = sandboxArguments(profile,
-        {{QStringLiteral("JOB"), job}, {QStringLiteral("BINARY"), binary},
+        {{QStringLiteral("JOB"), {job}}, {QStringLiteral("BINARY"), {binary}},
          {QStringLiteral("RUNTIME"), runtime}});
     if (!arguments) {
         failure = QStringLiteral("The program could not be run: the sandbox profile %1 could "

@@ -15,10 +15,11 @@
 QString bundledSandboxProfile();
 
 // The bubblewrap arguments of a profile: one option with its values per line, "#" starts a
-// comment line; ${NAME} is replaced by the parameter NAME (JOB, BINARY, RUNTIME) after
-// the line is split at white space, so a value with spaces stays one argument.
+// comment line; ${NAME} is replaced by a value of the parameter NAME (JOB, BINARY, RUNTIME)
+// after the line is split at white space, so a value with spaces stays one argument. A line
+// comes once for each value of the parameters it names: RUNTIME's folders are many.
 std::optional<QStringList> sandboxArguments(const QString& profilePath,
-                                            const QHash<QString, QString>& parameters);
+                                            const QHash<QString, QStringList>& parameters);
 
 // bwrap on PATH or in /usr/bin, or nothing.
 std::optional<QString> bubblewrap();
@@ -52,12 +53,10 @@ private:
 // its arguments ("$@").
 QString sandboxShellLine(const Cage& cage);
 
-// The folder of the Swift runtime libraries that go with the compiler.
-QString swiftRuntime(const QString& swiftc);
-
-// Runs the compiled program (binary, in the job folder) under the profile, with the limits
-// and a cage, for at most 12 s of wall clock. Nothing, and the reason in failure, when
+// Runs the compiled program (binary, in the job folder) under the profile, with the folders
+// of the runtime libraries it loads readable, the limits and a cage, for at most 12 s of
+// wall clock. Nothing, and the reason in failure, when
 // bubblewrap or the profile is missing.
 std::optional<Command::Result> runShutIn(const QString& job, const QString& binary,
-                                         const QString& runtime, const QString& profile,
+                                         const QStringList& runtime, const QString& profile,
                                          QString& failure);

@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <mutex>
 
@@ -80,6 +82,36 @@ void TestKits::store(const QString& sdk, const TestKit& kit)
     found.insert(sdk, kit);
 }
 
+std::optional<TargetInfo> targetInfo(const QString& swiftc)
+{
+    // Held across the one lookup, so that graders starting together ask only once.
+    static std::mutex lock;
+    static QHash<QString, TargetInfo> answers;
+    std::lock_guard held(lock);
+    if (const auto it = answers.constFind(swiftc); it != answers.constEnd())
+        return *it;
+
+    // A private folder of its own for the capture files: fixed names in the shared
+    // temporary folder would collide, or belong to someone else.
+    const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/swiftc-info-XXXXXX"));
+    if (!folder.isValid())
+        return std::nullopt;
+    const Command::Result info = Command::run({swiftc, QStringLiteral("-print-target-info")},
+                                              folder.path(), 30);
+    if (info.status != 0)
+        return std::nullopt;
+    const QJsonObject paths = QJsonDocument::fromJson(info.stdout.toUtf8())
+                                  .object().value(QStringLiteral("paths")).toObject();
+    TargetInfo answer;
+    for (const QJsonValue& path : paths.value(QStringLiteral("runtimeLibraryPaths")).toArray())
+        answer.runtimeLibraryPaths.append(path.toString());
+    answer.runtimeResourcePath = paths.value(QStringLiteral("runtimeResourcePath")).toString();
+    if (answer.runtimeResourcePath.isEmpty())
+        return std::nullopt;
+    answers.insert(swiftc, answer);
+    return answer;
+}
+
 std::optional<TestKit> testKit(const QString& sdk)
 {
     if (auto kit = TestKits::cached(sdk))
@@ -87,15 +119,10 @@ std::optional<TestKit> testKit(const QString& sdk)
     const std::optional<QString> swiftc = swiftCompiler();
     if (!swiftc)
         return std::nullopt;
-    const Command::Result info = Command::run({*swiftc, QStringLiteral("-print-target-info")},
-                                              QDir::tempPath(), 30);
-    if (info.status != 0)
+    const std::optional<TargetInfo> info = targetInfo(*swiftc);
+    if (!info)
         return std::nullopt;
-    const QJsonObject paths = QJsonDocument::fromJson(info.stdout.toUtf8())
-                                  .object().value(QStringLiteral("paths")).toObject();
-    const QString resources = paths.value(QStringLiteral("runtimeResourcePath")).toString();
-    if (resources.isEmpty())
-        return std::nullopt;
+    const QString resources = info->runtimeResourcePath;
 
     // The test frameworks sit with the runtime of the platform; the macro plugins in the
     // host plugins folder, or a "testing" folder under it in some toolchains.

@@ -14,6 +14,20 @@ std::optional<QString> swiftCompiler();
 // What to tell the learner when swiftCompiler() finds none.
 QString missingCompilerMessage();
 
+// What the compiler says of its toolchain (-print-target-info): the folders of the runtime
+// libraries a program it builds loads, and the runtime's resource folder (modules, plugins).
+struct TargetInfo {
+    QStringList runtimeLibraryPaths;
+    QString runtimeResourcePath;
+
+    friend bool operator==(const TargetInfo&, const TargetInfo&) = default;
+};
+
+// Asked of the compiler once per process: the first answer for each compiler path is kept.
+// Nothing when it cannot tell. The compiler may be a wrapper or a toolchain manager's proxy;
+// what it answers holds, wherever its own file sits.
+std::optional<TargetInfo> targetInfo(const QString& swiftc);
+
 // The folders a submission needs to import and run a test framework: where the modules
 // are (frameworks), the libraries (lib) and the macro plugins (plugins).
 struct TestKit {
@@ -31,8 +45,8 @@ struct TestKits {
     static void store(const QString& sdk, const TestKit& kit);
 };
 
-// The test kit of the platform's SDK under the compiler's toolchain, asked of the compiler
-// itself (-print-target-info); nothing when it cannot tell.
+// The test kit of the platform's SDK under the compiler's toolchain (from its target info);
+// nothing when it cannot tell.
 std::optional<TestKit> testKit(const QString& sdk);
 
 // Extra compiler (and, when runs, linker) arguments for sources that import Testing or

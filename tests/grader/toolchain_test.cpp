@@ -1,3 +1,4 @@
+#include "grader/grade.h"
 #include "grader/toolchain.h"
 #include "grader_support.h"
 
@@ -5,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -21,6 +23,34 @@ private:
     const char* name;
     QByteArray old;
     bool had;
+};
+
+// A swiftc that is a script in a folder of its own, as a toolchain manager installs it: it
+// notes the mode of the folder it runs in and its arguments in "calls", then execs the real
+// compiler.
+class WrapperCompiler {
+public:
+    WrapperCompiler()
+    {
+        QFile script(path());
+        script.open(QIODevice::WriteOnly);
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s %s\\n' \"$(stat -c %a .)\" \"$*\" >> '%1'\n"
+                                    "exec '%2' \"$@\"\n")
+                         .arg(folder.filePath("calls"), swiftCompiler().value_or(QString()))
+                         .toUtf8());
+        script.setPermissions(script.permissions() | QFile::ExeOwner);
+    }
+    QString path() const { return folder.filePath("swiftc"); }
+    QStringList calls() const
+    {
+        QFile file(folder.filePath("calls"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+    }
+    QStringList callsWith(const QString& argument) const { return calls().filter(argument); }
+
+private:
+    QTemporaryDir folder;
 };
 
 TEST(Toolchain, CompilerIsTheNamedOneThenPathThenPrefixes)
@@ -63,6 +93,23 @@ TEST(Toolchain, TestingFlagsOnlyForSourcesThatImportATestKit)
     const QStringList link {"-L", kit->lib, "-Xlinker", "-rpath", "-Xlinker", kit->lib};
     EXPECT_EQ(testingFlags({{"main.swift", "import Testing\n"}}, "linux", false), compile);
     EXPECT_EQ(testingFlags({{"a.swift", "x"}, {"b.swift", "import XCTest\n"}}, "linux", true), compile + link);
+}
+
+TEST(Toolchain, AWrapperCompilerGradesAndIsAskedForItsPathsOnce)
+{
+    const WrapperCompiler wrapper;
+    Setting named("TAVOLIN_SWIFTC", wrapper.path().toLocal8Bit());
+    const Question question = questionWith("expect(twice(2), equals: 4, \"twice\")");
+    for (int i = 0; i < 2; ++i) {
+        const Grade grade = gradeChecks("func twice(_ x: Int) -> Int { x * 2 }\n", question);
+        EXPECT_EQ(grade.summary, "The check passed.") << grade.details.join("\n").toStdString();
+    }
+    EXPECT_EQ(wrapper.callsWith("-print-target-info").size(), 1) << wrapper.calls().join("\n").toStdString();
+    EXPECT_EQ(wrapper.callsWith("Submission.swift").size(), 2);
+    const std::optional<TargetInfo> info = targetInfo(wrapper.path());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info, targetInfo(swiftCompiler().value()));
+    EXPECT_FALSE(info->runtimeLibraryPaths.isEmpty());
 }
 
 } // namespace
