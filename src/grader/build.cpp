@@ -6,11 +6,15 @@
 #include "toolchain.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUuid>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -32,6 +36,20 @@ Run stoppedBeforeStart(const QString& message)
     run.status = -1;
     run.errorOutput = message;
     return run;
+}
+
+// Makes the folder, and any missing parents, readable by us alone: it holds the learner's
+// code, and a name that is already taken is never reused. The error's description, or
+// nothing when it worked.
+std::optional<QString> makePrivateFolder(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFileInfo(path).path().toStdString()), error);
+    if (error)
+        return QString::fromStdString(error.message());
+    if (::mkdir(QFile::encodeName(path).constData(), 0700) == -1)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return std::nullopt;
 }
 
 // Writes one file atomically; the error's description, or nothing when it worked.
@@ -104,11 +122,8 @@ Run compileAndRun(const QMap<QString, QString>& files, const QStringList& flags,
 {
     const QString made = QDir(QDir::tempPath()).filePath(
         QStringLiteral("tavolin-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(made.toStdString()), error);
-    if (error)
-        return notBuilt(QStringLiteral("Could not make the job folder: ")
-                        + QString::fromStdString(error.message()));
+    if (const auto failed = makePrivateFolder(made))
+        return notBuilt(QStringLiteral("Could not make the job folder: ") + *failed);
     const QString resolved = QFileInfo(made).canonicalFilePath();
     const QString job = resolved.isEmpty() ? made : resolved;
     const auto removeJob = [&job] { QDir(job).removeRecursively(); };

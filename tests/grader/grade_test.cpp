@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace {
@@ -202,6 +203,20 @@ TEST(Grade, ACrashShowsTheRuntimesMessageAfterTheLinesPrintedBeforeIt)
             << grade.details[2].toStdString();
         EXPECT_TRUE(grade.details[2].endsWith(crashes[i].message)) << grade.details[2].toStdString();
     }
+}
+
+TEST(Grade, TheJobFolderIsPrivateWhileItHoldsTheCode)
+{
+    const Grade grade = gradeChecks(
+        "import Glibc\n"
+        "func folderMode() -> String { var s = stat(); stat(\".\", &s); return String(s.st_mode & 0o777, radix: 8) }\n"
+        "func folderName() -> String { String(String(cString: getcwd(nil, 0)).split(separator: \"/\").last!) }\n",
+        questionWith("expect(folderMode(), equals: \"700\", \"only we can read it\")\n"
+                     "print(folderName())"));
+    ASSERT_EQ(grade.details.size(), 2) << grade.details.join("\n").toStdString();
+    EXPECT_EQ(grade.details[0], "✓ only we can read it");
+    EXPECT_TRUE(QRegularExpression("^tavolin-[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$")
+                    .match(grade.details[1]).hasMatch()) << grade.details[1].toStdString();
 }
 
 TEST(Grade, NoCompilerIsAGradeThatSaysHowToNameOne)

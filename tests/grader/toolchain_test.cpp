@@ -112,4 +112,19 @@ TEST(Toolchain, AWrapperCompilerGradesAndIsAskedForItsPathsOnce)
     EXPECT_FALSE(info->runtimeLibraryPaths.isEmpty());
 }
 
+TEST(Toolchain, TheLookupCapturesInAPrivateFolderOfItsOwn)
+{
+    // Capture files left in the shared temporary folder by someone else, which we cannot
+    // write (folders stand in for files of another user, since tests may run as root).
+    const QTemporaryDir shared;
+    Setting temp("TMPDIR", shared.path().toLocal8Bit());
+    QDir(shared.path()).mkdir("stdout.t");
+    QDir(shared.path()).mkdir("stderr.t");
+    const WrapperCompiler wrapper;
+
+    EXPECT_TRUE(targetInfo(wrapper.path()));
+    EXPECT_EQ(wrapper.callsWith("-print-target-info"), QStringList {"700 -print-target-info"});
+    EXPECT_EQ(QDir(shared.path()).entryList({"swiftc-info-*"}, QDir::AllEntries), QStringList());
+}
+
 } // namespace
