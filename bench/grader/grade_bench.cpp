@@ -126,7 +126,7 @@ void Run_ShutIn(benchmark::State& state)
         QString failure;
         const auto result = runShutIn(program.job(), program.binary(), program.runtime,
                                       Grader().sandbox, failure);
-        if (!program.ok || !result || result->status != 0)
+        if (!program.ok || !result || result->result.status != 0)
             state.SkipWithError("the shut-in run did not pass");
     }
 }

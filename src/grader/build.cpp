@@ -77,17 +77,19 @@ Run runCompiled(const QString& job, const QString& swiftc, const Grader& grader)
 {
     QString failure;
     const QStringList runtime = targetInfo(swiftc).value_or(TargetInfo()).runtimeLibraryPaths;
-    const std::optional<Command::Result> result = runShutIn(
+    const std::optional<ShutIn> shutIn = runShutIn(
         job, QDir(job).filePath(compiledName), runtime, grader.sandbox, failure);
-    if (!result)
+    if (!shutIn)
         return stoppedBeforeStart(failure);
+    const Command::Result& result = shutIn->result;
     Run run;
-    run.status = result->status;
-    run.errorOutput = result->output.mid(result->stdout.size());
-    run.lines = nonEmptyLines(result->stdout, keptLines);
+    run.status = result.status;
+    run.errorOutput = result.output.mid(result.stdout.size());
+    run.lines = nonEmptyLines(result.stdout, keptLines);
     // Killed at the CPU limit (SIGXCPU, or SIGKILL when the soft and hard limits are one)
     // or by the memory cap, as the sandbox reports them: 128 + the signal.
-    run.timedOut = result->timedOut || result->status == 152 || result->status == 137;
+    run.timedOut = result.timedOut || result.status == 152 || result.status == 137;
+    run.outOfMemory = shutIn->killedForMemory;
     return run;
 }
 

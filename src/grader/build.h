@@ -12,6 +12,7 @@ struct Run {
     std::optional<QStringList> compileErrors; // present when no program was built
     int status = 0;                            // 0 when there was no run
     bool timedOut = false;
+    bool outOfMemory = false;                  // a process of it was killed at the memory cap
     QStringList lines;                         // first 200 non-empty lines printed
     QString errorOutput;
 

@@ -75,6 +75,8 @@ Grade read(const Run& run)
 {
     if (run.compileErrors)
         return {false, QStringLiteral("It does not compile."), *run.compileErrors};
+    if (run.timedOut && run.outOfMemory)
+        return {false, QStringLiteral("It used more memory than allowed, and was stopped."), run.lines};
     if (run.timedOut)
         return {false, QStringLiteral("It ran for more than 10 seconds, and was stopped."), run.lines};
     qsizetype failed = 0, passed = 0;

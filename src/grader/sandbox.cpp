@@ -195,22 +195,38 @@ Cage::Cage()
     for (const Hierarchy& hierarchy : hierarchiesWith(QStringLiteral("memory"))) {
         const QString limitFile = hierarchy.unified ? QStringLiteral("memory.max")
                                                     : QStringLiteral("memory.limit_in_bytes");
+        // Where the group counts the processes it killed for memory ("oom_kill N").
+        const QString eventsFile = hierarchy.unified ? QStringLiteral("/memory.events")
+                                                     : QStringLiteral("/memory.oom_control");
         if (hierarchy.unified && processes && groups.last().startsWith(hierarchy.folder)) {
             // One unified group carries both caps.
-            memory = writeFile(groups.last() + u'/' + limitFile, QByteArray::number(memoryCap));
-            if (memory)
+            if (writeFile(groups.last() + u'/' + limitFile, QByteArray::number(memoryCap))) {
+                memoryEvents = groups.last() + eventsFile;
                 break;
+            }
             continue;
         }
         if (auto group = makeGroup(hierarchy, limitFile,
                                    QByteArray::number(memoryCap))) {
             groups.append(*group);
-            memory = true;
+            memoryEvents = *group + eventsFile;
             break;
         }
     }
     for (const QString& group : groups)
         procs.append(group + QStringLiteral("/cgroup.procs"));
+}
+
+bool Cage::killedForMemory() const
+{
+    QFile events(memoryEvents);
+    if (memoryEvents.isEmpty() || !events.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : events.readAll().split('\n')) {
+        if (line.startsWith("oom_kill "))
+            return line.mid(9).toLongLong() > 0;
+    }
+    return false;
 }
 
 Cage::~Cage()
@@ -229,9 +245,9 @@ QString sandboxShellLine(const Cage& cage)
     return line + QStringLiteral("exec \"$0\" \"$@\"");
 }
 
-std::optional<Command::Result> runShutIn(const QString& job, const QString& binary,
-                                         const QStringList& runtime, const QString& profile,
-                                         QString& failure)
+std::optional<ShutIn> runShutIn(const QString& job, const QString& binary,
+                                const QStringList& runtime, const QString& profile,
+                                QString& failure)
 {
     const std::optional<QString> bwrap = bubblewrap();
     if (!bwrap) {
@@ -248,7 +264,9 @@ std::optional<Command::Result> runShutIn(const QString& job, const QString& bina
         return std::nullopt;
     }
     const Cage cage;
-    return Command::run(QStringList {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                                     sandboxShellLine(cage), *bwrap} + *arguments,
-                        job, 12);
+    const Command::Result result = Command::run(
+        QStringList {QStringLiteral("/bin/sh"), QStringLiteral("-c"), sandboxShellLine(cage), *bwrap}
+            + *arguments,
+        job, 12);
+    return ShutIn {result, cage.killedForMemory()};
 }

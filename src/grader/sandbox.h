@@ -40,23 +40,30 @@ public:
     // The "cgroup.procs" files a process writes its pid to, to join.
     QStringList joinFiles() const { return procs; }
     bool capsProcesses() const { return processes; }
-    bool capsMemory() const { return memory; }
+    bool capsMemory() const { return !memoryEvents.isEmpty(); }
+    // Whether the kernel killed a process of the cage for going over its memory cap.
+    bool killedForMemory() const;
 
 private:
     QStringList groups; // folders made, removed at the end
     QStringList procs;
     bool processes = false;
-    bool memory = false;
+    QString memoryEvents; // the memory group's file that counts its kills; empty: no cap
 };
 
 // The shell line that sets the limits, joins the cage and becomes bubblewrap ("$0") with
 // its arguments ("$@").
 QString sandboxShellLine(const Cage& cage);
 
+// What a run shut in did.
+struct ShutIn {
+    Command::Result result;
+    bool killedForMemory = false; // the cage killed one of its processes at the memory cap
+};
+
 // Runs the compiled program (binary, in the job folder) under the profile, with the folders
 // of the runtime libraries it loads readable, the limits and a cage, for at most 12 s of
-// wall clock. Nothing, and the reason in failure, when
-// bubblewrap or the profile is missing.
-std::optional<Command::Result> runShutIn(const QString& job, const QString& binary,
-                                         const QStringList& runtime, const QString& profile,
-                                         QString& failure);
+// wall clock. Nothing, and the reason in failure, when bubblewrap or the profile is missing.
+std::optional<ShutIn> runShutIn(const QString& job, const QString& binary,
+                                const QStringList& runtime, const QString& profile,
+                                QString& failure);

@@ -1,4 +1,5 @@
 #include "grader/command.h"
+#include "grader/grade.h"
 #include "grader/sandbox.h"
 #include "grader_support.h"
 
@@ -63,6 +64,27 @@ TEST(Cage, CapsWhatJoinsItAndKillsWhatIsLeftWhenItGoes)
     EXPECT_FALSE(processLeft("30.5555"));
     for (const QString& group : groups)
         EXPECT_FALSE(QFileInfo::exists(group)) << group.toStdString();
+}
+
+TEST(Cage, AProgramKilledAtTheMemoryCapIsToldSo)
+{
+    if (!Cage().capsMemory())
+        GTEST_SKIP() << "no memory control group can be made here";
+    // 3 GiB touched in four processes, each under the address-space limit of one process,
+    // all of them holding on: the cage kills at 2 GiB, and what is left of the run the wall
+    // clock ends.
+    const Grade grade = gradeChecks(
+        "import Glibc\n"
+        "func hold(_ size: Int) { let p = malloc(size)!; memset(p, 1, size); sleep(60) }\n"
+        "func allocate() {\n"
+        "    print(\"✓ allocating\")\n"
+        "    for _ in 0..<3 where fork() == 0 { hold(768 << 20); exit(0) }\n"
+        "    hold(768 << 20)\n"
+        "}\n",
+        questionWith("allocate()"));
+    EXPECT_FALSE(grade.passed);
+    EXPECT_EQ(grade.summary, "It used more memory than allowed, and was stopped.");
+    EXPECT_EQ(grade.details, QStringList {"✓ allocating"});
 }
 
 } // namespace
