@@ -1,0 +1,3 @@
+func couldLead(_ scores: [Int], _ bonus: Int) -> [Bool] {
+    scores.map { _ in false }
+}

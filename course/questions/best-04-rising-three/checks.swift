@@ -1,0 +1,8 @@
+expect(hasRisingThree([5, 1, 6, 2, 7]), equals: true, "the three are spread out")
+expect(hasRisingThree([3, 4, 1, 5]), equals: true, "a new smallest number does not undo the pair before it")
+expect(hasRisingThree([9, 7, 5, 3]), equals: false, "falling numbers never rise")
+expect(hasRisingThree([4, 4, 4, 2]), equals: false, "equal numbers do not rise")
+expect(hasRisingThree([1, 2, 1, 2, 1, 2]), equals: false, "two values only make pairs")
+expect(hasRisingThree([-6, -2, 0]), equals: true, "numbers below zero, the last one highest")
+expect(hasRisingThree([]) || hasRisingThree([1]) || hasRisingThree([1, 2]), equals: false, "fewer than three numbers")
+expect(hasRisingThree(Array((0..<50_000).reversed())), equals: false, "50 000 falling numbers, fast enough")

@@ -1,0 +1,3 @@
+func hasRisingThree(_ numbers: [Int]) -> Bool {
+    false
+}

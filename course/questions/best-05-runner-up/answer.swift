@@ -1,0 +1,15 @@
+func runnerUp(_ numbers: [Int]) -> Int? {
+    var largest: Int?
+    var second: Int?
+    for number in numbers {
+        if let best = largest, number <= best {
+            if number < best, number > second ?? Int.min {
+                second = number
+            }
+        } else {
+            second = largest
+            largest = number
+        }
+    }
+    return second
+}

@@ -1,0 +1,7 @@
+expect(runnerUp([4, 9, 9, 7]), equals: 7, "the largest twice still leaves the runner-up below it")
+expect(runnerUp([1, 2, 3]), equals: 2, "each new largest hands its place down")
+expect(runnerUp([9, 1, 7]), equals: 7, "the runner-up comes after the largest")
+expect(runnerUp([-4, -1, -9]), equals: -4, "numbers below zero")
+expect(runnerUp([5, 5]), equals: nil, "one value, twice")
+expect(runnerUp([3]), equals: nil, "a single number")
+expect(runnerUp([]), equals: nil, "no numbers")

@@ -1,0 +1,3 @@
+func runnerUp(_ numbers: [Int]) -> Int? {
+    numbers.max()
+}

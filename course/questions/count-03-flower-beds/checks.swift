@@ -1,0 +1,7 @@
+expect(canPlant([1, 0, 0, 0, 1], 1) && !canPlant([1, 0, 0, 0, 1], 2), equals: true, "one free bed between two plants")
+expect(canPlant([0, 0, 1, 0, 0], 2), equals: true, "a bed at either end has one neighbour")
+expect(canPlant([0, 0, 0, 0], 3), equals: false, "a new plant blocks the beds beside it")
+expect(canPlant([0, 0, 0, 0, 0], 3), equals: true, "every other bed of an empty row")
+expect(canPlant([1, 0, 1, 0, 1], 1), equals: false, "no bed has room")
+expect(canPlant([0], 1) && !canPlant([0], 2), equals: true, "one empty bed takes one plant")
+expect(canPlant([1, 0, 1], 0) && !canPlant([], 1), equals: true, "no seeds always fit, no beds fit none")

@@ -1,0 +1,3 @@
+func canPlant(_ beds: [Int], _ seeds: Int) -> Bool {
+    seeds == 0
+}

@@ -1,0 +1,7 @@
+expect(runs([4, 4, 1, 7, 7, 7]), equals: [[4, 2], [1, 1], [7, 3]], "runs of different lengths")
+expect(runs([2, 2, 3, 2]), equals: [[2, 2], [3, 1], [2, 1]], "a value that comes back starts a new run")
+expect(runs([5, 5, 5, 5]), equals: [[5, 4]], "one long run")
+expect(runs([1, 2, 3]), equals: [[1, 1], [2, 1], [3, 1]], "no two neighbours equal")
+expect(runs([-3, -3, 0]), equals: [[-3, 2], [0, 1]], "numbers below zero and zero")
+expect(runs([8]), equals: [[8, 1]], "a single number")
+expect(runs([]), equals: [], "no numbers, no runs")

@@ -1,0 +1,3 @@
+func runs(_ numbers: [Int]) -> [[Int]] {
+    numbers.map { [$0, 1] }
+}

@@ -1,0 +1,7 @@
+expect(alternating("ace", "bdf"), equals: "abcdef", "words of the same length")
+expect(alternating("abcde", "12"), equals: "a1b2cde", "the rest of a longer first word")
+expect(alternating("ab", "wxyz"), equals: "awbxyz", "the rest of a longer second word")
+expect(alternating("", "ok"), equals: "ok", "an empty first word")
+expect(alternating("go", ""), equals: "go", "an empty second word")
+expect(alternating("ñé", "ü"), equals: "ñüé", "characters with accents")
+expect(alternating("", ""), equals: "", "two empty words")

@@ -1,0 +1,3 @@
+func alternating(_ first: String, _ second: String) -> String {
+    first + second
+}

@@ -1,0 +1,7 @@
+expect(sharedBlock("xyzxyz", "xyz"), equals: "xyz", "the shorter text builds the longer")
+expect(sharedBlock("ababab", "abab"), equals: "ab", "a block shorter than both texts")
+expect(sharedBlock("aaaaaa", "aaaa"), equals: "aa", "the longest block, not the shortest")
+expect(sharedBlock("abc", "abd"), equals: "", "texts that differ have no block")
+expect(sharedBlock("ab", "ba"), equals: "", "the same letters in another order")
+expect(sharedBlock("abcabc", "abcabcabcabc"), equals: "abcabc", "the block is the shorter text itself")
+expect(sharedBlock("hello", "hello"), equals: "hello", "a text builds itself")

@@ -1,0 +1,3 @@
+func sharedBlock(_ a: String, _ b: String) -> String {
+    ""
+}

@@ -1,0 +1,14 @@
+func sharedBlock(_ a: String, _ b: String) -> String {
+    let a = Array(a)
+    let b = Array(b)
+    for length in stride(from: min(a.count, b.count) - 1, to: 0, by: -1)
+    where a.count % length == 0 && b.count % length == 0 {
+        let block = Array(a[0..<length])
+        let buildsBoth = a.indices.allSatisfy { a[$0] == block[$0 % length] }
+            && b.indices.allSatisfy { b[$0] == block[$0 % length] }
+        if buildsBoth {
+            return String(block)
+        }
+    }
+    return ""
+}

@@ -1,0 +1,7 @@
+expect(expanded("a3bc2"), equals: "aaabcc", "counts of one digit, and a letter without one")
+expect(expanded("z12"), equals: String(repeating: "z", count: 12), "a count of two digits")
+expect(expanded("b10c"), equals: String(repeating: "b", count: 10) + "c", "a count with a 0 in it")
+expect(expanded("abc"), equals: "abc", "no counts at all")
+expect(expanded("q1r1"), equals: "qr", "counts of 1")
+expect(expanded("a2a3"), equals: "aaaaa", "the same letter twice")
+expect(expanded(""), equals: "", "an empty text")

@@ -1,0 +1,3 @@
+func expanded(_ packed: String) -> String {
+    packed.filter { $0.isLetter }
+}

@@ -1,0 +1,7 @@
+expect(sameLetters("listen", "silent"), equals: true, "the same letters in another order")
+expect(sameLetters("aab", "abb"), equals: false, "the same set of letters, not as many of each")
+expect(sameLetters("abc", "abcc"), equals: false, "one letter more")
+expect(sameLetters("ab", "ac"), equals: false, "one letter swapped for another")
+expect(sameLetters("Tea", "eat"), equals: false, "a capital differs from a small letter")
+expect(sameLetters("z", "z"), equals: true, "one letter")
+expect(sameLetters("", ""), equals: true, "two empty words")

@@ -1,0 +1,3 @@
+func sameLetters(_ a: String, _ b: String) -> Bool {
+    a.count == b.count && a.allSatisfy { b.contains($0) }
+}

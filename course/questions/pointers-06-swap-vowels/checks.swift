@@ -1,0 +1,7 @@
+expect(vowelsReversed("tavolin"), equals: "tivolan", "an odd number of vowels: the middle one stays")
+expect(vowelsReversed("audio"), equals: "oidua", "an even number of vowels: every pair swaps")
+expect(vowelsReversed("Ocean"), equals: "aceOn", "capital vowels move and keep their case")
+expect(vowelsReversed("a.b,E!"), equals: "E.b,a!", "vowels at both ends, other characters stay")
+expect(vowelsReversed("rhythm"), equals: "rhythm", "no vowels, nothing moves")
+expect(vowelsReversed("aeiou"), equals: "uoiea", "only vowels")
+expect(vowelsReversed("x") + vowelsReversed(""), equals: "x", "one character, and an empty text")

@@ -1,0 +1,3 @@
+func vowelsReversed(_ text: String) -> String {
+    text
+}

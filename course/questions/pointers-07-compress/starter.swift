@@ -1,0 +1,3 @@
+func packRuns(_ letters: inout [Character]) -> Int {
+    letters.count
+}

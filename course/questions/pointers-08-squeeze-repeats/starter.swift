@@ -1,0 +1,3 @@
+func squeezed(_ numbers: inout [Int]) -> Int {
+    numbers.count
+}

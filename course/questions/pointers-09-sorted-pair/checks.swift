@@ -1,0 +1,7 @@
+expect(sortedPair([1, 3, 4, 6, 9], 10), equals: [0, 4], "the pair with the smallest first position")
+expect(sortedPair([1, 2, 2, 2, 7], 4), equals: [1, 3], "equal numbers: the largest second position")
+expect(sortedPair([1, 4, 6], 10), equals: [1, 2], "the pair stands side by side at the end")
+expect(sortedPair([-7, -2, 0, 5], -9), equals: [0, 1], "numbers below zero")
+expect(sortedPair([2, 5, 8], 9), equals: [], "no pair adds up")
+expect(sortedPair([3, 4], 6) + sortedPair([3], 6) + sortedPair([], 0), equals: [], "a number does not pair with itself")
+expect(sortedPair(Array(stride(from: 0, to: 100_000, by: 2)), 3), equals: [], "50 000 even numbers and an odd target, fast enough")

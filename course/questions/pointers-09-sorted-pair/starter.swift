@@ -1,0 +1,3 @@
+func sortedPair(_ numbers: [Int], _ target: Int) -> [Int] {
+    []
+}

@@ -1,0 +1,3 @@
+func productsOfOthers(_ numbers: [Int]) -> [Int] {
+    numbers
+}

@@ -1,0 +1,6 @@
+expect(wordCount("  tea  for two "), equals: 3, "runs of spaces between, before and after")
+expect(wordCount("one two three"), equals: 3, "single spaces")
+expect(wordCount("well, ok!"), equals: 2, "punctuation belongs to its word")
+expect(wordCount("word"), equals: 1, "a word with no spaces")
+expect(wordCount("   "), equals: 0, "only spaces")
+expect(wordCount(""), equals: 0, "an empty text")

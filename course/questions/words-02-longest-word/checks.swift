@@ -1,0 +1,6 @@
+expect(longestWord("a cup of water"), equals: "water", "the longest word comes last")
+expect(longestWord("elephants are big"), equals: "elephants", "the longest word comes first")
+expect(longestWord("big red box"), equals: "big", "a tie goes to the first")
+expect(longestWord("  to   be  "), equals: "to", "runs of spaces around the words")
+expect(longestWord("hello"), equals: "hello", "a single word")
+expect(longestWord("   ") + longestWord(""), equals: "", "no words at all")

@@ -1,0 +1,3 @@
+func longestWord(_ text: String) -> String {
+    ""
+}

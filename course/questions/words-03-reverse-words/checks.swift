@@ -1,0 +1,6 @@
+expect(reversedWords("  the sky   is blue "), equals: "blue is sky the", "extra spaces are dropped")
+expect(reversedWords("ab cd ef"), equals: "ef cd ab", "each word keeps its spelling")
+expect(reversedWords("Yes, we can!"), equals: "can! we Yes,", "punctuation stays with its word")
+expect(reversedWords("  hello  "), equals: "hello", "one word between spaces")
+expect(reversedWords("go go stop"), equals: "stop go go", "a word that comes twice")
+expect(reversedWords("   ") + reversedWords(""), equals: "", "no words at all")

@@ -1,0 +1,3 @@
+func reversedWords(_ text: String) -> String {
+    text
+}

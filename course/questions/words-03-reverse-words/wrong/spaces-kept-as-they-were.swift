@@ -1,0 +1,3 @@
+func reversedWords(_ text: String) -> String {
+    text.split(separator: " ", omittingEmptySubsequences: false).reversed().joined(separator: " ")
+}
