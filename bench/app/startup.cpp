@@ -3,7 +3,7 @@
 // for a real X server, or as is on the offscreen platform.
 #include "app/tavolin-app.h"
 #include "engine/practice.h"
-#include "ui/main-window.h"
+#include "ui/shell/main-window.h"
 
 #include <QApplication>
 #include <QDir>

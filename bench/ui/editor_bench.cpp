@@ -1,5 +1,6 @@
-#include "ui/code-editor.h"
-#include "ui/theme.h"
+#include "ui/kit/theme.h"
+#include "ui/work/code-editor.h"
+#include "ui/work/line-numbers.h"
 
 #include <QApplication>
 #include <QKeyEvent>

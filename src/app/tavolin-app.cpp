@@ -1,9 +1,9 @@
 #include "app/tavolin-app.h"
 
 #include "engine/practice.h"
-#include "ui/main-window.h"
-#include "ui/theme.h"
-#include "ui/window-steps.h"
+#include "ui/kit/theme.h"
+#include "ui/shell/main-window.h"
+#include "ui/shell/window-steps.h"
 
 #include <QApplication>
 #include <QPalette>

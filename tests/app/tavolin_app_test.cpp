@@ -1,8 +1,8 @@
 #include "app/tavolin-app.h"
 #include "engine/practice.h"
-#include "ui/main-window.h"
-#include "ui/root-view.h"
-#include "ui/theme.h"
+#include "ui/shell/main-window.h"
+#include "ui/shell/root-view.h"
+#include "ui/kit/theme.h"
 
 #include <QFontDatabase>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 // Reading what a widget really painted: shots on the editor background and colour lookups.
 
-#include "ui/theme.h"
+#include "ui/kit/theme.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>

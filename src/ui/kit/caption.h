@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+// A small-capitals label with an optional light italic note at the far end.
+class Caption : public QWidget
+{
+    Q_OBJECT
+public:
+    Caption(const QString& label, std::optional<QString> note, QWidget* parent = nullptr);
+
+    QString label() const { return label_; }
+    // The note shown, if any: a missing or empty note shows nothing.
+    std::optional<QString> note() const;
+    void setNote(std::optional<QString> note);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF noteRect(qreal width) const;
+
+    QString label_;
+    std::optional<QString> note_;
+};

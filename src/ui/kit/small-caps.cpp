@@ -1,0 +1,52 @@
+#include "ui/kit/small-caps.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
+
+SmallCaps::SmallCaps(const QString& text, qreal size, Theme::Caps weight, qreal spacing,
+                     const QColor& color, QWidget* parent)
+    : QWidget(parent), text_(text), size_(size), weight_(weight), spacing_(spacing), color_(color)
+{
+    setFont(capsFont(size, weight, spacing));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QFont SmallCaps::capsFont(qreal size, Theme::Caps weight, qreal spacing)
+{
+    return Theme::tracked(Theme::font(weight, size), size * spacing);
+}
+
+void SmallCaps::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+void SmallCaps::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
+int SmallCaps::baseline() const
+{
+    return qCeil(QFontMetricsF(font()).ascent());
+}
+
+QSize SmallCaps::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    return QSize(qCeil(metrics.horizontalAdvance(text_)), qCeil(metrics.height()));
+}
+
+void SmallCaps::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(color_);
+    painter.drawText(QPointF(0, baseline()), text_);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/kit/theme.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+// One line of small capitals: `text` in the face of `weight` at `size`, tracked by
+// `size` × `spacing`, in `color`.
+class SmallCaps : public QWidget
+{
+    Q_OBJECT
+public:
+    SmallCaps(const QString& text, qreal size, Theme::Caps weight, qreal spacing,
+              const QColor& color, QWidget* parent = nullptr);
+
+    static QFont capsFont(qreal size, Theme::Caps weight, qreal spacing);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    void setColor(const QColor& color);
+    qreal tracking() const { return size_ * spacing_; }
+    // Distance from the top edge to the text's baseline.
+    int baseline() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    qreal size_;
+    Theme::Caps weight_;
+    qreal spacing_;
+    QColor color_;
+};

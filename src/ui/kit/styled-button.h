@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <optional>
+
+// A button whose look is painted here rather than by the platform's style. It keeps the
+// hovering flag: set when the pointer enters, cleared when it leaves, false at first.
+class StyledButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    // A piece of the label beside its text, on the same baseline: a symbol or a key chord in a
+    // font of its own, `gap` points from the text, in the label's colour at `opacity` or in a
+    // colour of its own. A non-empty `drawn` outline stands in for a symbol no font has.
+    struct Beside {
+        QString text = {};
+        QFont font = {};
+        qreal gap = 0;
+        qreal opacity = 1;
+        std::optional<QColor> color = std::nullopt;
+        QPainterPath drawn = {};
+    };
+
+    explicit StyledButton(QWidget* parent = nullptr);
+
+    bool hovering() const { return hovering_; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    const std::optional<Beside>& lead() const { return lead_; }
+    const std::optional<Beside>& trail() const { return trail_; }
+    void setLead(std::optional<Beside> lead);
+    void setTrail(std::optional<Beside> trail);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    // Draws the text label with its top-left inset, tracked as the font says.
+    void drawLabel(QPainter& painter, QPointF topLeft, const QColor& color) const;
+    QSizeF labelSize() const;
+    // The label's size with room around it, rounded up to whole points.
+    QSize paddedLabel(qreal top, qreal leading, qreal bottom, qreal trailing) const;
+
+private:
+    void setBeside(std::optional<Beside>& slot, std::optional<Beside> beside);
+
+    bool hovering_ = false;
+    std::optional<Beside> lead_;
+    std::optional<Beside> trail_;
+};

@@ -1,0 +1,192 @@
+#include "ui/shell/root-view.h"
+
+#include "ui/kit/spring.h"
+#include "ui/kit/text-label.h"
+#include "ui/kit/theme.h"
+#include "ui/shell/refresh-window.h"
+#include "ui/sidebar/sidebar-slot.h"
+#include "ui/work/work-area.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QString kindWord(SheetSubject::Kind kind)
+{
+    switch (kind) {
+    case SheetSubject::Kind::group: return "group";
+    case SheetSubject::Kind::topic: return "topic";
+    case SheetSubject::Kind::section: return "section";
+    case SheetSubject::Kind::lesson: return "lesson";
+    }
+    return {};
+}
+
+// The question sheet's place: it names its subject until the sheet's own view is laid in.
+QWidget* sheetContent(const SheetSubject& subject)
+{
+    QLabel* label = textLabel("The questions of the " + kindWord(subject.kind) + " “" + subject.id + "”",
+                              Theme::font("Spectral-Regular", 15), Theme::ink2());
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedWidth(780);
+    return label;
+}
+
+} // namespace
+
+RootView::RootView(Practice& practice, QWidget* parent)
+    : QWidget(parent), practice_(practice), sidebar_(new SidebarSlot(practice, this)), workArea_(new WorkArea(practice, this)),
+      loadError_(new QWidget(this)), loadErrorText_(new QLabel(loadError_)),
+      slide_(new Spring(0.34, practice.kept().sidebarOpen ? 1 : 0, this))
+{
+    setMinimumSize(1100, 700);
+
+    loadError_->setAutoFillBackground(true);
+    QPalette card = loadError_->palette();
+    card.setColor(QPalette::Window, Theme::card());
+    card.setColor(QPalette::WindowText, Theme::ink());
+    loadError_->setPalette(card);
+    loadErrorText_->setFont(Theme::font("Spectral-Regular", 15));
+    loadErrorText_->setWordWrap(true);
+    loadErrorText_->setPalette(card);
+    auto* padding = new QVBoxLayout(loadError_);
+    padding->setContentsMargins(24, 24, 24, 24);
+    padding->addWidget(loadErrorText_);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, &practice_, &Practice::escape);
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, &practice_, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            practice_.refreshBank();
+    });
+    connect(slide_, &Spring::valueChanged, this, &RootView::place);
+    connect(&practice_, &Practice::keptChanged, this, &RootView::followSidebar);
+    connect(&practice_, &Practice::loadErrorChanged, this, &RootView::showLoadError);
+    connect(&practice_, &Practice::refreshingChanged, this, &RootView::followRefreshing);
+    connect(&practice_, &Practice::sheetChanged, this, &RootView::followSheet);
+
+    showLoadError();
+    place();
+    followRefreshing();
+    followSheet();
+}
+
+int RootView::sheetHeight(double windowHeight)
+{
+    return int(std::clamp(windowHeight - 90, 420.0, 760.0));
+}
+
+double RootView::sidebarShown() const { return slide_->value(); }
+
+// The sidebar slides in from the leading edge; the work area takes the width it leaves.
+void RootView::place()
+{
+    const int shown = qRound(SidebarSlot::width * slide_->value());
+    sidebar_->setGeometry(shown - SidebarSlot::width, 0, SidebarSlot::width, height());
+    sidebar_->setVisible(shown > 0);
+    workArea_->setGeometry(shown, 0, width() - shown, height());
+
+    if (!loadError_->isHidden()) {
+        const int textWidth = std::min(560, std::max(1, width() - 2 * 24 - 48));
+        const int textHeight = loadErrorText_->heightForWidth(textWidth);
+        const QSize panel(textWidth + 48, std::max(textHeight, loadErrorText_->sizeHint().height()) + 48);
+        loadError_->setGeometry(QRect(QPoint((width() - panel.width()) / 2, (height() - panel.height()) / 2), panel));
+        loadError_->raise();
+    }
+}
+
+void RootView::showLoadError()
+{
+    const std::optional<QString>& error = practice_.loadError();
+    loadErrorText_->setText(error ? "The questions could not be read: " + *error : QString());
+    loadError_->setVisible(error.has_value());
+    place();
+}
+
+void RootView::followSidebar()
+{
+    const double target = practice_.kept().sidebarOpen ? 1 : 0;
+    if (slide_->target() != target)
+        slide_->moveTo(target);
+}
+
+// A window-modal sheet over this window holding `content`, its size set by the content.
+QDialog* RootView::sheet(QWidget* content)
+{
+    auto* dialog = new QDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAutoFillBackground(true);
+    QPalette card = dialog->palette();
+    card.setColor(QPalette::Window, Theme::card());
+    dialog->setPalette(card);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return dialog;
+}
+
+// Shown while a refresh is on; however the sheet goes away, the refresh is closed with it.
+void RootView::followRefreshing()
+{
+    const bool wanted = practice_.refreshing().has_value();
+    if (wanted && !refreshSheet_) {
+        refreshSheet_ = sheet(new RefreshWindow(practice_));
+        refreshSheet_->setWindowTitle("Refresh Questions");
+        refreshSheet_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        connect(refreshSheet_, &QDialog::finished, this, [this] {
+            refreshSheet_ = nullptr;
+            practice_.closeRefresh();
+        });
+        refreshSheet_->open();
+    } else if (!wanted && refreshSheet_) {
+        refreshSheet_->close();
+    }
+}
+
+// Shown while a subject is set; dismissing the sheet clears the subject.
+void RootView::followSheet()
+{
+    const std::optional<SheetSubject>& subject = practice_.sheet();
+    if (questionSheet_ && (!subject || subject != sheetShown_)) {
+        QDialog* old = questionSheet_;
+        questionSheet_ = nullptr;
+        disconnect(old, &QDialog::finished, this, nullptr);
+        old->close();
+    }
+    sheetShown_ = subject;
+    if (!subject)
+        return;
+    if (!questionSheet_) {
+        questionSheet_ = sheet(sheetContent(*subject));
+        questionSheet_->setWindowTitle("Questions");
+        questionSheet_->setFixedSize(780, sheetHeight(windowHeight_));
+        connect(questionSheet_, &QDialog::finished, this, [this] {
+            questionSheet_ = nullptr;
+            practice_.setSheet(std::nullopt);
+        });
+        questionSheet_->open();
+    }
+}
+
+void RootView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    windowHeight_ = height();
+    if (questionSheet_)
+        questionSheet_->setFixedSize(780, sheetHeight(windowHeight_));
+    place();
+}
+
+void RootView::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Theme::editor());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/kit/styled-button.h"
+
+class Practice;
+
+// The small button that opens or closes the sidebar: a sidebar outline on a rounded ground that
+// shows under the pointer. `label` is its tooltip and accessible name.
+class SidebarButton : public StyledButton
+{
+    Q_OBJECT
+public:
+    SidebarButton(Practice& practice, const QString& label, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return QSize(30, 28); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,175 @@
+#include "ui/work/answer-card.h"
+
+#include "engine/practice.h"
+#include "engine/round.h"
+#include "text/compare.h"
+#include "ui/follow-round.h"
+#include "ui/kit/copy-button.h"
+#include "ui/kit/rule.h"
+#include "ui/kit/selectable-code.h"
+#include "ui/kit/small-caps.h"
+#include "ui/kit/text-label.h"
+#include "ui/kit/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// Two rows behind the answer's code: marked lines on a faint ground with a bar at their edge.
+class AnswerLines : public QWidget
+{
+public:
+    explicit AnswerLines(SelectableCode* code) : code_(code) { code->setParent(this); }
+
+    void setMarks(const QList<bool>& marks)
+    {
+        marks_ = marks;
+        code_->move(0, 0);
+        code_->resize(code_->sizeHint());
+        setMinimumSize(code_->sizeHint().width(), int(marks.size()) * AnswerCard::rowHeight);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (qsizetype i = 0; i < marks_.size(); ++i) {
+            if (!marks_.at(i))
+                continue;
+            const QRect line(0, int(i) * AnswerCard::rowHeight, width(), AnswerCard::rowHeight);
+            painter.fillRect(line, Theme::withOpacity(Theme::ink(), 0.07));
+            painter.fillRect(QRect(line.left(), line.top(), 2, line.height()), Theme::ink2());
+        }
+    }
+
+private:
+    SelectableCode* code_;
+    QList<bool> marks_;
+};
+
+// The 9 × 9 key to the marked rows.
+class Swatch : public QWidget
+{
+public:
+    Swatch() { setFixedSize(9, 9); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Theme::withOpacity(Theme::ink(), 0.07));
+        painter.fillRect(QRect(0, 0, 2, height()), Theme::ink2());
+    }
+};
+
+} // namespace
+
+AnswerCard::AnswerCard(Practice& practice, QWidget* parent)
+    : QWidget(parent), practice_(practice),
+      copyChange_(new CopyButton(QStringLiteral("Copy the change"),
+                                 QStringLiteral("Copy the marked lines, and what lies between them"),
+                                 [this] {
+                                     if (!round_)
+                                         return QString();
+                                     const Comparison compared = answerLines(round_->code(), round_->question().answer);
+                                     return changedSection(compared.lines).value_or(QString());
+                                 })),
+      hide_(new QuietButtonStyle(QStringLiteral("Hide"), 11.5)), scroller_(new QScrollArea),
+      code_(new SelectableCode({}, 18)), swatch_(new Swatch),
+      verdict_(textLabel({}, Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5), Theme::ink3()))
+{
+    hide_->setTrail(StyledButton::Beside{.text = QStringLiteral("esc"), .font = hide_->font(), .gap = 8, .color = Theme::ink3()});
+    lines_ = new AnswerLines(code_);
+    scroller_->setWidget(lines_);
+    scroller_->setWidgetResizable(true);
+    scroller_->setFrameStyle(QFrame::NoFrame);
+    scroller_->viewport()->setAutoFillBackground(false);
+    scroller_->setAutoFillBackground(false);
+    lines_->setAutoFillBackground(false);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(18, 10, 12, 8);
+    header->setSpacing(4);
+    header->addWidget(new SmallCaps(QStringLiteral("The answer"), 11, Theme::Caps::medium, 0.22, Theme::ink()));
+    header->addWidget(copyChange_);
+    header->addStretch();
+    header->addWidget(hide_);
+
+    auto* verdictRow = new QHBoxLayout;
+    verdictRow->setContentsMargins(18, 10, 18, 12);
+    verdictRow->setSpacing(8);
+    verdictRow->addWidget(swatch_, 0, Qt::AlignVCenter);
+    verdictRow->addWidget(verdict_, 1);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(1, 1, 1, 1); // inside the border
+    column->setSpacing(0);
+    column->addLayout(header);
+    column->addWidget(scroller_);
+    column->addWidget(new Rule(Theme::ruleSoft(), 0, 1));
+    column->addLayout(verdictRow);
+
+    connect(hide_, &QAbstractButton::clicked, this, [this] { practice_.look(false); });
+}
+
+void AnswerCard::setRound(Round* round)
+{
+    if (followRound(this, round_, round, &AnswerCard::redraw, &Round::codeChanged, &Round::questionChanged,
+                    &Round::showsAnswerChanged))
+        redraw();
+}
+
+void AnswerCard::setRoom(int room)
+{
+    if (room_ == room)
+        return;
+    room_ = room;
+    redraw();
+}
+
+int AnswerCard::scrollerHeight(int room, int needed)
+{
+    return qMax(qMin(room - 90, needed), 60);
+}
+
+void AnswerCard::redraw()
+{
+    if (!round_ || !round_->showsAnswer())
+        return; // nothing of a hidden card is drawn
+    const Comparison compared = answerLines(round_->code(), round_->question().answer);
+    marks_.clear();
+    QStringList texts;
+    for (const ComparedLine& line : compared.lines) {
+        marks_.append(line.marked);
+        texts.append(line.text);
+    }
+    const bool marked = marks_.contains(true);
+    code_->setText(texts.join(u'\n'));
+    static_cast<AnswerLines*>(lines_)->setMarks(marks_);
+    copyChange_->setVisible(marked);
+    swatch_->setVisible(marked);
+    verdict_->setText(::verdict(compared));
+    const int needed = int(marks_.size()) * rowHeight + 2;
+    scroller_->setFixedHeight(scrollerHeight(room_, needed));
+    updateGeometry();
+}
+
+QSize AnswerCard::sizeHint() const
+{
+    return QSize(400, layout()->sizeHint().height());
+}
+
+void AnswerCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), Theme::card()); // its shadow lies on the veil beneath
+    painter.setPen(QPen(Theme::ruleStrong(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+class Practice;
+class QLabel;
+
+// A question's prompt laid out: paragraphs, labels in small capitals, code examples and lists,
+// spaced by what comes before each. Links open in the browser; a track link puts the learner on
+// that track through `practice`, when one is given.
+class Description : public QWidget
+{
+    Q_OBJECT
+public:
+    Description(const QString& text, qreal size, std::optional<qreal> measure, Practice* practice = nullptr,
+                QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    // The space above each part, in order (none above the first).
+    static QList<int> spacing(const QString& text, qreal size);
+    // Where a clicked link leads: a track number, or an address for the browser.
+    static std::optional<qint64> trackNumber(const QString& link);
+
+    QList<QWidget*> parts() const { return parts_; }
+
+private:
+    QLabel* paragraph(const QString& text);
+    void openLink(const QString& link);
+
+    QString text_;
+    qreal size_;
+    std::optional<qreal> measure_;
+    Practice* practice_;
+    QList<QWidget*> parts_;
+};

@@ -1,0 +1,197 @@
+#include "ui/work/editor-bar.h"
+
+#include "engine/practice.h"
+#include "engine/round.h"
+#include "ui/follow-round.h"
+#include "ui/kit/main-button-style.h"
+#include "ui/kit/quiet-button-style.h"
+#include "ui/kit/text-label.h"
+#include "ui/kit/theme.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// A row of widgets `spacing` apart with no margins, in a widget of its own.
+QWidget* row(std::initializer_list<QWidget*> items, int spacing, QWidget* parent = nullptr)
+{
+    auto* widget = new QWidget(parent);
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (QWidget* item : items)
+        layout->addWidget(item);
+    return widget;
+}
+
+// The pieces the editor bar's labels carry beside their words.
+StyledButton::Beside arrow(const QString& glyph, qreal size, qreal gap)
+{
+    return {.text = glyph, .font = Theme::system(size, QFont::DemiBold), .gap = gap};
+}
+
+StyledButton::Beside chord(qreal size, qreal gap)
+{
+    return {.text = EditorBar::submitChord(), .font = Theme::system(size, QFont::Medium), .gap = gap, .opacity = 0.6};
+}
+
+// An open eye, 16 by 10 points, for the answer button: no font of the platform is sure to have one.
+StyledButton::Beside eye()
+{
+    QPainterPath outline;
+    outline.moveTo(0, 5);
+    outline.cubicTo(3.5, -0.5, 12.5, -0.5, 16, 5);
+    outline.cubicTo(12.5, 10.5, 3.5, 10.5, 0, 5);
+    outline.addEllipse(QPointF(8, 5), 2.4, 2.4);
+    return {.gap = 8, .drawn = outline};
+}
+
+} // namespace
+
+EditorBar::EditorBar(Practice& practice, QWidget* parent)
+    : QWidget(parent), practice_(practice), answer_(new QuietButtonStyle(QStringLiteral("Show answer"), 11.5)),
+      price_(textLabel({}, Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5), Theme::ink3())),
+      back_(new QuietButtonStyle(QStringLiteral("Back"), 11.5)),
+      submitAgain_(new QuietButtonStyle(QStringLiteral("Submit again"), 11.5)),
+      nextMain_(new MainButtonStyle(QStringLiteral("Next question"))),
+      nextOrSkip_(new QuietButtonStyle(QStringLiteral("Skip"), 11.5)),
+      submit_(new MainButtonStyle(QStringLiteral("Submit")))
+{
+    answer_->setLead(eye());
+    back_->setLead(arrow(QStringLiteral("←"), 10, 7));
+    submitAgain_->setTrail(chord(11, 7));
+    nextMain_->setTrail(arrow(QStringLiteral("→"), 11, 8));
+    nextOrSkip_->setTrail(arrow(QStringLiteral("→"), 10, 8));
+    submit_->setTrail(chord(12, 11));
+
+    answerGroup_ = row({answer_, price_}, 6, this);
+    wayOn_ = row({back_, submitAgain_, nextMain_, nextOrSkip_, submit_}, 6, this);
+    back_->setToolTip(QStringLiteral("The question before this one"));
+
+    connect(answer_, &QAbstractButton::clicked, this, [this] { practice_.look(); });
+    connect(back_, &QAbstractButton::clicked, this, [this] { practice_.back(); });
+    connect(submitAgain_, &QAbstractButton::clicked, this, [this] { practice_.submit(); });
+    connect(submit_, &QAbstractButton::clicked, this, [this] { practice_.submit(); });
+    connect(nextMain_, &QAbstractButton::clicked, this, [this] { practice_.next(); });
+    connect(nextOrSkip_, &QAbstractButton::clicked, this, [this] { practice_.next(); });
+    connect(&practice_, &Practice::keptChanged, this, &EditorBar::redraw);
+    connect(&practice_, &Practice::trailChanged, this, &EditorBar::redraw);
+    connect(&practice_, &Practice::atChanged, this, &EditorBar::redraw);
+    connect(&practice_, &Practice::bankChanged, this, &EditorBar::redraw);
+    redraw();
+}
+
+QString EditorBar::submitChord()
+{
+    return QKeySequence(QStringLiteral("Ctrl+Return")).toString(QKeySequence::NativeText);
+}
+
+std::optional<QString> EditorBar::price(const Round& round, bool inScore)
+{
+    if (round.spoiled() || round.clean() || round.showsAnswer())
+        return std::nullopt;
+    return inScore ? QStringLiteral("takes it out of your score") : QStringLiteral("and this round will not count");
+}
+
+void EditorBar::setRound(Round* round)
+{
+    if (followRound(this, round_, round, &EditorBar::redraw, &Round::phaseChanged, &Round::showsAnswerChanged,
+                    &Round::spoiledChanged, &Round::cleanChanged, &Round::triesChanged, &Round::questionChanged))
+        redraw();
+}
+
+void EditorBar::redraw()
+{
+    Round* round = round_;
+    const bool shows = round && round->showsAnswer();
+    const Phase phase = round ? round->phase() : Phase::idle;
+    const bool passed = phase == Phase::passed;
+    const QString hideToSubmit = QStringLiteral("Hide the answer to submit");
+
+    answer_->setText(shows ? QStringLiteral("Hide answer") : QStringLiteral("Show answer"));
+    const std::optional<QString> cost = round ? price(*round, practice_.isRight(round->question().id)) : std::nullopt;
+    price_->setText(cost.value_or(QString()));
+    price_->setVisible(cost.has_value());
+
+    back_->setEnabled(practice_.canGoBack());
+
+    submitAgain_->setVisible(passed);
+    submitAgain_->setEnabled(practice_.canSubmit());
+    submitAgain_->setToolTip(shows ? hideToSubmit
+                                   : QStringLiteral("Try another answer (%1). It is practice: the score stays as it is.")
+                                         .arg(submitChord()));
+    nextMain_->setVisible(passed);
+    nextMain_->setText(practice_.track() ? QStringLiteral("Next step") : QStringLiteral("Next question"));
+
+    nextOrSkip_->setVisible(!passed);
+    const bool ran = round && (round->tries() > 0 || round->spoiled());
+    nextOrSkip_->setText(ran ? QStringLiteral("Next") : QStringLiteral("Skip"));
+
+    submit_->setVisible(!passed);
+    const bool running = phase == Phase::running;
+    submit_->setText(running ? QStringLiteral("Running…") : QStringLiteral("Submit"));
+    submit_->setEnabled(!running && !shows);
+    submit_->setToolTip(shows ? hideToSubmit : QStringLiteral("Submit (%1)").arg(submitChord()));
+
+    for (QWidget* group : {answerGroup_, wayOn_}) {
+        group->layout()->invalidate();
+        group->adjustSize();
+    }
+    updateGeometry();
+    place();
+}
+
+bool EditorBar::wraps(int width) const
+{
+    return answerGroup_->sizeHint().width() + 8 + wayOn_->sizeHint().width() > width - 14 - 18;
+}
+
+int EditorBar::heightForWidth(int width) const
+{
+    const int first = answerGroup_->sizeHint().height();
+    const int second = wayOn_->sizeHint().height();
+    const int rows = wraps(width) ? first + 4 + second : qMax(first, second);
+    return qMax(76, 12 + rows + 12);
+}
+
+QSize EditorBar::sizeHint() const
+{
+    const int width = 14 + answerGroup_->sizeHint().width() + 8 + wayOn_->sizeHint().width() + 18;
+    return QSize(width, heightForWidth(width));
+}
+
+QSize EditorBar::minimumSizeHint() const
+{
+    return QSize(0, 76);
+}
+
+void EditorBar::resizeEvent(QResizeEvent*)
+{
+    place();
+}
+
+void EditorBar::place()
+{
+    const QSize answer = answerGroup_->sizeHint();
+    const QSize wayOn = wayOn_->sizeHint();
+    const int right = width() - 18;
+    if (wraps(width())) {
+        answerGroup_->setGeometry(14, 12, answer.width(), answer.height());
+        wayOn_->setGeometry(right - wayOn.width(), 12 + answer.height() + 4, wayOn.width(), wayOn.height());
+        return;
+    }
+    const int rowHeight = qMax(answer.height(), wayOn.height());
+    answerGroup_->setGeometry(14, 12 + (rowHeight - answer.height()) / 2, answer.width(), answer.height());
+    wayOn_->setGeometry(right - wayOn.width(), 12 + (rowHeight - wayOn.height()) / 2, wayOn.width(), wayOn.height());
+}
+
+void EditorBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::editor());
+    painter.fillRect(QRect(0, 0, width(), 1), Theme::rule());
+}

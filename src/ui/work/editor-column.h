@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class AnswerCard;
+class CodeEditor;
+class EditorTop;
+class Practice;
+class QGraphicsOpacityEffect;
+class Round;
+class Spring;
+
+// The top bar, the code editor and, while the answer is shown, the veil and the answer card.
+class EditorColumn : public QWidget
+{
+    Q_OBJECT
+public:
+    EditorColumn(Practice& practice, QWidget* parent = nullptr);
+
+    void setRound(Round* round);
+
+    EditorTop* top() const { return top_; }
+    CodeEditor* editor() const { return editor_; }
+    AnswerCard* card() const { return card_; }
+    QWidget* veil() const { return veil_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void redraw();
+    void place();
+    // How far the answer is in, from 0 (hidden) to 1 (shown).
+    void reveal(double shown);
+
+    Practice& practice_;
+    QPointer<Round> round_;
+    EditorTop* top_;
+    CodeEditor* editor_;
+    QWidget* veil_;
+    AnswerCard* card_;
+    QGraphicsOpacityEffect* cardOpacity_;
+    Spring* answer_;
+};

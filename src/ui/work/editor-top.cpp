@@ -1,0 +1,66 @@
+#include "ui/work/editor-top.h"
+
+#include "engine/practice.h"
+#include "engine/round.h"
+#include "text/export.h"
+#include "ui/follow-round.h"
+#include "ui/kit/copy-button.h"
+#include "ui/kit/rule.h"
+#include "ui/kit/text-label.h"
+#include "ui/kit/theme.h"
+#include "ui/sidebar/mini-score.h"
+#include "ui/sidebar/sidebar-button.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+EditorTop::EditorTop(Practice& practice, QWidget* parent)
+    : QWidget(parent), practice_(practice), sidebarButton_(new SidebarButton(practice, QStringLiteral("Show the sections"))),
+      miniScore_(new MiniScore(practice)), rule_(new Rule(Theme::rule(), 1, 16)),
+      file_(textLabel({}, Theme::mono(12.5), Theme::ink2())),
+      copy_(new CopyButton(QStringLiteral("Copy for Xcode"),
+                           QStringLiteral("Copy the description, your code and a few tests as one file, to paste over "
+                                          "main.swift in a new macOS Command Line Tool project and run with ") +
+                               QKeySequence(QStringLiteral("Ctrl+R")).toString(QKeySequence::NativeText),
+                           [this] { return round_ ? xcodeFile(round_->question(), round_->code()) : QString(); })),
+      startOver_(new QuietButtonStyle(QStringLiteral("Start over"), 11.5))
+{
+    setFixedHeight(52);
+    auto* layout = new QHBoxLayout(this);
+    layout->setSpacing(10);
+    for (QWidget* item : {static_cast<QWidget*>(sidebarButton_), static_cast<QWidget*>(miniScore_), rule_,
+                          static_cast<QWidget*>(file_), static_cast<QWidget*>(copy_), static_cast<QWidget*>(startOver_)})
+        layout->addWidget(item, 0, Qt::AlignVCenter);
+    layout->addStretch();
+
+    connect(startOver_, &QAbstractButton::clicked, this, [this] { practice_.startOver(); });
+    connect(&practice_, &Practice::keptChanged, this, &EditorTop::redraw);
+    redraw();
+}
+
+void EditorTop::setRound(Round* round)
+{
+    if (followRound(this, round_, round, &EditorTop::redraw, &Round::codeChanged, &Round::questionChanged))
+        redraw();
+}
+
+void EditorTop::redraw()
+{
+    const bool closed = !practice_.kept().sidebarOpen;
+    layout()->setContentsMargins(closed ? 92 : 48, 0, 14, 0);
+    sidebarButton_->setVisible(closed);
+    miniScore_->setVisible(closed);
+    rule_->setVisible(closed);
+    file_->setText(round_ ? round_->question().file : QString());
+    startOver_->setVisible(round_ && round_->code() != round_->question().starter);
+}
+
+void EditorTop::mousePressEvent(QMouseEvent* event)
+{
+    // The empty ground moves the window, as a title bar would.
+    if (event->button() == Qt::LeftButton && window()->windowHandle())
+        window()->windowHandle()->startSystemMove();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class QGraphicsOpacityEffect;
+class QLabel;
+class Round;
+class Spring;
+class Star;
+
+// The line under the views column that says what the round's last step did to the score.
+class ScoreLine : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ScoreLine(QWidget* parent = nullptr);
+
+    struct Words
+    {
+        QString head;
+        std::optional<QString> tail;
+        std::optional<QString> detail;
+        bool operator==(const Words&) const = default;
+    };
+    // `has`: the round's question is in the score.
+    static Words words(const Round& round, bool has);
+
+    // A stretch of a move line in one colour, at regular or medium weight.
+    struct Run
+    {
+        QString text;
+        QColor color;
+        bool medium = false;
+        bool operator==(const Run&) const = default;
+    };
+    static QList<Run> moveText(const QString& label, int before, int after);
+
+    void setRound(Round* round);
+    void setHas(bool has);
+
+    Star* star() const { return star_; }
+    QLabel* head() const { return head_; }
+    QLabel* tail() const { return tail_; }
+    QLabel* detail() const { return detail_; }
+    QList<QLabel*> moves() const { return {topicMove_, overallMove_}; }
+    // How far the words have faded in after the round's event changed: 1 when settled.
+    double shown() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void redraw();
+    void eventChanged();
+
+    QPointer<Round> round_;
+    bool has_ = false;
+    QWidget* words_;
+    QGraphicsOpacityEffect* opacity_;
+    Spring* fade_;
+    Star* star_;
+    QLabel* head_;
+    QLabel* tail_;
+    QLabel* detail_;
+    QWidget* movesRow_;
+    QLabel* topicMove_;
+    QLabel* overallMove_;
+};

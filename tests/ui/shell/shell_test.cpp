@@ -1,0 +1,311 @@
+#include "engine/engine_support.h"
+#include "ui/kit/framed-button-style.h"
+#include "ui/kit/small-caps.h"
+#include "ui/kit/theme.h"
+#include "ui/paint.h"
+#include "ui/shell/main-window.h"
+#include "ui/shell/menus.h"
+#include "ui/shell/refresh-window.h"
+#include "ui/shell/root-view.h"
+#include "ui/shell/window-steps.h"
+#include "ui/sidebar/sidebar-button.h"
+#include "ui/sidebar/sidebar-slot.h"
+#include "ui/sidebar/sidebar-top.h"
+#include "ui/work/answer-card.h"
+#include "ui/work/editor-column.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// The real window on an engine started from the test bank, shown offscreen.
+class Shell : public EngineTest
+{
+protected:
+    static void SetUpTestSuite() { paint::registerFontsOnce(); }
+
+    // Every call starts from a new learner.
+    MainWindow& open(const QByteArray& bank = fixtureBytes("bank.json"))
+    {
+        QDir(path("support")).removeRecursively();
+        start(bank, grading);
+        window = std::make_unique<MainWindow>(*practice);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    void TearDown() override
+    {
+        // A grade still on its way back is let in before the engine goes.
+        if (practice && practice->round()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return practice->round()->phase() != Phase::running; }, 5000));
+        }
+        window.reset();
+    }
+
+    Menus& menus() const { return *window->menus(); }
+    RootView& root() const { return *window->root(); }
+
+    std::shared_ptr<ScriptedGrading> grading = std::make_shared<ScriptedGrading>();
+    std::unique_ptr<MainWindow> window;
+};
+
+struct Shown
+{
+    QString title;
+    bool enabled;
+};
+
+TEST_F(Shell, MenusFollowTheEngine)
+{
+    // What each case leaves different from a fresh start on the first question.
+    using Expect = std::map<QString, Shown>;
+    const struct
+    {
+        const char* name;
+        std::function<void(Practice&)> act;
+        Expect expect;
+    } cases[] = {
+        {"fresh start", [](Practice&) {},
+         {{"refresh", {"Refresh Questions", true}}, {"submit", {"Submit", true}}, {"answer", {"Show Answer", true}},
+          {"back", {"Back", false}}, {"next", {"Next Question", true}}, {"leave", {"Leave the Track", false}},
+          {"startOver", {"Start Over", true}}, {"checkAll", {"Check Every Level", true}},
+          {"sections", {"Hide Sections", true}}, {"filter", {"Filter Problems", true}}, {"menu", {"Practice", true}}}},
+        {"refresh under way", [](Practice& p) { p.refreshNow(); },
+         {{"refresh", {"Refresh Questions", false}}, {"submit", {"Submit", false}}, {"answer", {"Show Answer", false}},
+          {"back", {"Back", false}}, {"next", {"Next Question", false}}, {"leave", {"Leave the Track", false}},
+          {"startOver", {"Start Over", false}}, {"checkAll", {"Check Every Level", false}},
+          {"sections", {"Hide Sections", false}}, {"filter", {"Filter Problems", false}}, {"menu", {"Practice", false}}}},
+        {"question sheet open", [](Practice& p) { p.setSheet(SheetSubject{SheetSubject::Kind::topic, "x", {}}); },
+         {{"refresh", {"Refresh Questions", false}}, {"submit", {"Submit", true}}, {"next", {"Next Question", true}},
+          {"menu", {"Practice", true}}}},
+        {"round running", [](Practice& p) { p.submit(); }, {{"submit", {"Submit", false}}, {"answer", {"Show Answer", true}}}},
+        {"answer shown", [](Practice& p) { p.look(true); }, {{"submit", {"Submit", false}}, {"answer", {"Hide Answer", true}}}},
+        {"passed",
+         [](Practice& p) {
+             p.submit();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return p.round()->phase() == Phase::passed; }, 5000));
+         },
+         {{"submit", {"Submit Again", true}}}},
+        {"second question", [](Practice& p) { p.next(); }, {{"back", {"Back", true}}, {"next", {"Next Question", true}}}},
+        {"on a track", [](Practice& p) { p.goOnTrack(198, false); },
+         {{"next", {"Next Step", true}}, {"leave", {"Leave the Track", true}}, {"filter", {"Filter Problems", false}}}},
+        {"by lessons", [](Practice& p) { p.choose(Choosing::lessons); }, {{"checkAll", {"Check Every Lesson", true}}}},
+        {"by levels", [](Practice& p) { p.choose(Choosing::topics); }, {{"checkAll", {"Check Every Level", true}}}},
+        {"sidebar closed", [](Practice& p) { p.setSidebarOpen(false); }, {{"sections", {"Show Sections", true}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        ASSERT_TRUE(practice->round());
+        c.act(*practice);
+        const std::map<QString, QAction*> actions{
+            {"refresh", menus().refresh()}, {"submit", menus().submit()}, {"answer", menus().answer()},
+            {"back", menus().back()}, {"next", menus().next()}, {"leave", menus().leave()},
+            {"startOver", menus().startOver()}, {"checkAll", menus().checkAll()}, {"sections", menus().sections()},
+            {"filter", menus().filter()}, {"menu", menus().practiceMenu()->menuAction()}};
+        for (const auto& [key, shown] : c.expect) {
+            SCOPED_TRACE(key.toStdString());
+            EXPECT_EQ(actions.at(key)->text(), shown.title);
+            EXPECT_EQ(actions.at(key)->isEnabled(), shown.enabled);
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Shell, EachCommandCallsItsOperation)
+{
+    open();
+    const QString first = onScreen();
+    menus().next()->trigger();
+    EXPECT_NE(onScreen(), first);
+    menus().back()->trigger();
+    EXPECT_EQ(onScreen(), first);
+    menus().answer()->trigger();
+    EXPECT_TRUE(practice->round()->showsAnswer());
+    menus().answer()->trigger();
+    EXPECT_FALSE(practice->round()->showsAnswer());
+    menus().sections()->trigger();
+    EXPECT_FALSE(practice->kept().sidebarOpen);
+    EXPECT_FALSE(Kept::read(practice->file())->sidebarOpen) << "the flipped flag is saved";
+    menus().submit()->trigger();
+    EXPECT_EQ(practice->round()->phase(), Phase::running);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return practice->round()->phase() == Phase::passed; }, 5000));
+    EXPECT_EQ(menus().submit()->text(), "Submit Again");
+}
+
+TEST_F(Shell, ShortcutsAreTheControlChords)
+{
+    open();
+    const struct
+    {
+        QAction* action;
+        QKeySequence keys;
+    } cases[] = {
+        {menus().refresh(), QKeySequence("Ctrl+R")},         {menus().submit(), QKeySequence("Ctrl+Return")},
+        {menus().answer(), QKeySequence("Ctrl+'")},          {menus().back(), QKeySequence("Ctrl+[")},
+        {menus().next(), QKeySequence("Ctrl+]")},            {menus().sections(), QKeySequence("Ctrl+Shift+S")},
+        {menus().filter(), QKeySequence("Ctrl+Alt+J")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action->text().toStdString());
+        EXPECT_EQ(c.action->shortcut(), c.keys);
+    }
+    EXPECT_TRUE(menus().leave()->shortcut().isEmpty());
+    EXPECT_TRUE(menus().startOver()->shortcut().isEmpty());
+
+    QTest::keyClick(window.get(), Qt::Key_Apostrophe, Qt::ControlModifier);
+    EXPECT_TRUE(practice->round()->showsAnswer()) << "the chord reaches the engine";
+}
+
+TEST(ShellSheet, HeightFollowsTheWindowWithinItsBounds)
+{
+    const struct
+    {
+        double window;
+        int sheet;
+    } cases[] = {{800, 710}, {400, 420}, {1000, 760}, {510, 420}, {850, 760}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_EQ(RootView::sheetHeight(c.window), c.sheet);
+    }
+}
+
+TEST_F(Shell, QuestionSheetIsShownWhileItsSubjectIsSet)
+{
+    open();
+    window->setContentSize({1200, 800});
+    QTest::qWait(20);
+    EXPECT_EQ(root().windowHeight(), 800);
+    practice->setSheet(SheetSubject{SheetSubject::Kind::lesson, "one", {}});
+    QDialog* sheet = root().questionSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->size(), QSize(780, 710));
+    EXPECT_EQ(sheet->findChild<QLabel*>()->text(), "The questions of the lesson “one”");
+
+    sheet->reject();
+    EXPECT_FALSE(practice->sheet()) << "dismissing the sheet clears its subject";
+    QTest::qWait(0);
+    EXPECT_FALSE(root().questionSheet());
+
+    practice->setSheet(SheetSubject{SheetSubject::Kind::topic, "t", {}});
+    ASSERT_TRUE(root().questionSheet());
+    practice->setSheet(std::nullopt);
+    EXPECT_FALSE(root().questionSheet()) << "clearing the subject takes the sheet away";
+}
+
+TEST_F(Shell, RefreshWindowIsShownWhileARefreshIsOn)
+{
+    open();
+    EXPECT_FALSE(root().refreshSheet());
+    practice->refreshNow();
+    ASSERT_TRUE(practice->refreshing());
+    QDialog* sheet = root().refreshSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    auto* refresh = sheet->findChild<RefreshWindow*>();
+    ASSERT_TRUE(refresh);
+    EXPECT_EQ(refresh->button()->text(), "OK") << "a file named by the environment is read at once";
+
+    practice->closeRefresh();
+    EXPECT_FALSE(root().refreshSheet()) << "the sheet goes with the refresh";
+
+    practice->refreshNow();
+    ASSERT_TRUE(root().refreshSheet());
+    root().refreshSheet()->reject();
+    EXPECT_FALSE(practice->refreshing()) << "dismissing the sheet closes the refresh";
+}
+
+TEST_F(Shell, EscapeHidesAShownAnswerAndNothingElse)
+{
+    const struct
+    {
+        const char* name;
+        bool shown;
+    } cases[] = {{"answer shown", true}, {"answer hidden", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        practice->look(c.shown);
+        const QString question = onScreen();
+        const Kept kept = practice->kept();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_FALSE(practice->round()->showsAnswer());
+        EXPECT_EQ(onScreen(), question);
+        if (!c.shown) {
+            EXPECT_EQ(practice->kept(), kept) << "with the answer hidden nothing changes";
+        }
+        TearDown();
+    }
+}
+
+TEST_F(Shell, UnreadableQuestionsShowTheReasonOverTheCentre)
+{
+    open("{ not a questions file");
+    ASSERT_TRUE(practice->loadError());
+    QWidget* panel = root().loadErrorPanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(root().loadErrorText()->text(), "The questions could not be read: " + *practice->loadError());
+    EXPECT_EQ(root().loadErrorText()->font().family(), Theme::font("Spectral-Regular", 15).family());
+    EXPECT_EQ(panel->geometry().center(), root().rect().center());
+    EXPECT_EQ(root().loadErrorText()->geometry().topLeft(), QPoint(24, 24));
+
+    const QImage shot = root().grab().toImage();
+    EXPECT_EQ(shot.pixelColor(panel->geometry().topLeft() + QPoint(4, 4)), Theme::card());
+    EXPECT_TRUE(root().workArea()->isVisible()) << "the work area stays beneath";
+    EXPECT_EQ(root().workArea()->geometry(), QRect(400, 0, root().width() - 400, root().height()));
+    EXPECT_TRUE(menus().next()->isEnabled()) << "the window stays usable";
+}
+
+TEST_F(Shell, SidebarSlidesOutAndInWithTheKeptFlag)
+{
+    open();
+    EXPECT_EQ(root().sidebar()->geometry(), QRect(0, 0, 400, root().height()));
+    EXPECT_EQ(root().workArea()->x(), 400);
+    const QImage shot = root().grab().toImage();
+    EXPECT_EQ(shot.pixelColor(200, 300), Theme::side());
+    EXPECT_LE(paint::distance(shot.pixelColor(399, 300), paint::over(Theme::rule(), Theme::side())), 1)
+        << "the rule at its trailing edge";
+
+    practice->setSidebarOpen(false);
+    QTest::qWait(60);
+    EXPECT_GT(root().sidebarShown(), 0) << "it slides, it does not jump";
+    EXPECT_LT(root().sidebarShown(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root().sidebarShown() == 0; }, 3000));
+    EXPECT_FALSE(root().sidebar()->isVisible());
+    EXPECT_EQ(root().workArea()->geometry(), root().rect());
+
+    practice->setSidebarOpen(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root().sidebarShown() == 1; }, 3000));
+    EXPECT_EQ(root().workArea()->x(), 400);
+}
+
+TEST_F(Shell, SidebarTopCarriesTheWordmarkAndTheButtonThatHidesIt)
+{
+    open();
+    SidebarTop& top = *root().sidebar()->top();
+    EXPECT_EQ(top.geometry(), QRect(0, 0, 400, 52));
+    EXPECT_EQ(top.wordmark()->text(), "Tavolin");
+    EXPECT_EQ(top.wordmark()->tracking(), 12.5 * 0.2);
+    EXPECT_EQ(top.wordmark()->x(), 92);
+    EXPECT_EQ(top.sidebarButton()->toolTip(), "Hide the sections");
+    EXPECT_EQ(top.sidebarButton()->accessibleName(), "Hide the sections");
+    EXPECT_EQ(top.sidebarButton()->geometry().right(), 400 - 11 - 1);
+
+    QTest::mouseClick(top.sidebarButton(), Qt::LeftButton);
+    EXPECT_FALSE(practice->kept().sidebarOpen);
+    EXPECT_FALSE(Kept::read(practice->file())->sidebarOpen) << "the flipped flag is saved";
+}
+
+} // namespace

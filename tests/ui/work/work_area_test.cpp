@@ -1,0 +1,439 @@
+#include "engine/engine_support.h"
+#include "engine/round.h"
+#include "text/compare.h"
+#include "text/export.h"
+#include "ui/kit/bar.h"
+#include "ui/kit/copy-button.h"
+#include "ui/kit/main-button-style.h"
+#include "ui/kit/quiet-button-style.h"
+#include "ui/kit/selectable-code.h"
+#include "ui/paint.h"
+#include "ui/sidebar/mini-score.h"
+#include "ui/sidebar/sidebar-button.h"
+#include "ui/work/answer-card.h"
+#include "ui/work/code-editor.h"
+#include "ui/work/editor-bar.h"
+#include "ui/work/editor-column.h"
+#include "ui/work/editor-top.h"
+#include "ui/work/grip.h"
+#include "ui/work/nothing-checked.h"
+#include "ui/work/score-line.h"
+#include "ui/work/views-column.h"
+#include "ui/work/work-area.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QTest>
+#include <QTextDocument>
+#include <memory>
+
+namespace {
+
+// A work area over a real engine started on the test bank, grading with scripted grades.
+class WorkAreaTest : public EngineTest
+{
+protected:
+    static void SetUpTestSuite() { paint::registerFontsOnce(); }
+
+    WorkArea& open(QList<Grade> grades = {})
+    {
+        grading = std::make_shared<ScriptedGrading>(grades);
+        start(fixtureBytes(QStringLiteral("bank.json")), grading);
+        area = std::make_unique<WorkArea>(*practice);
+        area->resize(1200, 800);
+        area->show();
+        QCoreApplication::processEvents();
+        return *area;
+    }
+
+    Round& round() const { return *practice->round(); }
+    EditorBar& bar() const { return *area->editorBar(); }
+    EditorTop& top() const { return *area->editorColumn()->top(); }
+    AnswerCard& card() const { return *area->editorColumn()->card(); }
+    CodeEditor& editor() const { return *area->editorColumn()->editor(); }
+
+    // Submits and waits until the grade is in.
+    void submitAndWait()
+    {
+        practice->submit();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return round().phase() != Phase::running; }, 5000));
+    }
+
+    static bool shown(QWidget* widget) { return !widget->isHidden(); }
+
+    std::shared_ptr<ScriptedGrading> grading;
+    std::unique_ptr<WorkArea> area;
+};
+
+TEST_F(WorkAreaTest, StartOverShowsOnlyWhileTheCodeDiffersFromTheStarter)
+{
+    open();
+    EXPECT_EQ(round().code(), round().question().starter);
+    EXPECT_FALSE(shown(top().startOver()));
+
+    QTest::keyClicks(&editor(), "x");
+    EXPECT_NE(round().code(), round().question().starter);
+    EXPECT_TRUE(shown(top().startOver()));
+
+    QTest::mouseClick(top().startOver(), Qt::LeftButton);
+    EXPECT_EQ(round().code(), round().question().starter);
+    EXPECT_EQ(editor().toPlainText(), round().question().starter); // the outside change reached the editor
+    EXPECT_FALSE(shown(top().startOver()));
+}
+
+TEST_F(WorkAreaTest, TopBarShowsTheFileAndTheSidebarControlsOnlyWhileTheSidebarIsClosed)
+{
+    open();
+    EXPECT_EQ(top().fileName()->text(), round().question().file);
+    const struct
+    {
+        bool open;
+        int inset;
+    } cases[] = {{true, 48}, {false, 92}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.open);
+        practice->setSidebarOpen(c.open);
+        EXPECT_EQ(shown(top().sidebarButton()), !c.open);
+        EXPECT_EQ(shown(top().miniScore()), !c.open);
+        EXPECT_EQ(top().layout()->contentsMargins().left(), c.inset);
+    }
+    // The small score: the overall share, and a click opens the sidebar again.
+    const Share overall = practice->overall();
+    EXPECT_EQ(top().miniScore()->percentText(), QString::number(overall.percent()) + "%");
+    EXPECT_EQ(top().miniScore()->toolTip(),
+              QString("Overall: %1 of %2 right. Show the sections.").arg(overall.right).arg(overall.count));
+    EXPECT_EQ(top().miniScore()->bar()->fraction(), double(overall.right) / overall.count);
+    QTest::mouseClick(top().miniScore(), Qt::LeftButton);
+    EXPECT_TRUE(practice->kept().sidebarOpen);
+}
+
+TEST_F(WorkAreaTest, AnswerCardCastsItsShadowOnTheVeil)
+{
+    open();
+    practice->look(true);
+    EditorColumn& column = *area->editorColumn();
+    // Settled: the spring has brought the card fully in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card().geometry().top() == column.editor()->geometry().top() + 2; }, 3000));
+    QTest::qWait(400);
+    const QImage shot = column.grab().toImage();
+    const QRect cardAt = card().geometry();
+    const int x = cardAt.center().x();
+    const QColor veiled = shot.pixelColor(x, cardAt.bottom() + 140); // beyond the shadow's reach
+    const QColor shaded = shot.pixelColor(x, cardAt.bottom() + 10);
+    EXPECT_LE(paint::distance(veiled, Theme::editor()), 2) << "the veil is the editor's own colour";
+    EXPECT_GE(paint::distance(shaded, veiled), 6) << "darker just under the card";
+    EXPECT_LT(shaded.lightness(), veiled.lightness());
+}
+
+TEST_F(WorkAreaTest, AnswerCardMarksLinesAndGivesTheVerdict)
+{
+    open();
+    const QString answer = round().question().answer;
+    const struct
+    {
+        const char* name;
+        QString code;
+        bool marked;
+        QString verdict;
+    } cases[] = {
+        {"the answer itself", answer, false, "Yours is the answer, line for line."},
+        {"the answer and more", answer + "let spare = 1\n", false, "Every line of it is in yours. Yours has more."},
+        {"the starter", round().question().starter, true, "The marked lines are not in yours."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        practice->look(false);
+        round().setCode(c.code);
+        practice->look(true);
+        EXPECT_TRUE(shown(&card()));
+        const Comparison compared = answerLines(c.code, answer);
+        QList<bool> marks;
+        for (const ComparedLine& line : compared.lines)
+            marks.append(line.marked);
+        EXPECT_EQ(card().marks(), marks);
+        EXPECT_EQ(card().marks().contains(true), c.marked);
+        EXPECT_EQ(shown(card().copyChange()), c.marked);
+        EXPECT_EQ(shown(card().swatch()), c.marked);
+        EXPECT_EQ(card().verdict()->text(), c.verdict);
+        QStringList texts;
+        for (const ComparedLine& line : compared.lines)
+            texts.append(line.text);
+        EXPECT_EQ(card().code()->text(), texts.join(u'\n'));
+        EXPECT_EQ(card().code()->sizeHint().height(), 21 * int(compared.lines.size()));
+    }
+    // "Copy the change" copies the marked stretch of the answer.
+    QTest::mouseClick(card().copyChange(), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), *changedSection(answerLines(round().code(), answer).lines));
+    // "Hide esc" hides it, and so does Escape in the editor.
+    QTest::mouseClick(card().hideButton(), Qt::LeftButton);
+    EXPECT_FALSE(round().showsAnswer());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(&card()) && !shown(area->editorColumn()->veil()); }, 2000));
+    practice->look(true);
+    QTest::keyClick(&editor(), Qt::Key_Escape);
+    EXPECT_FALSE(round().showsAnswer());
+}
+
+TEST_F(WorkAreaTest, AnswerScrollerKeepsWithinItsRoom)
+{
+    const struct
+    {
+        int room;
+        int needed;
+        int height;
+    } cases[] = {{400, 100, 100}, {400, 900, 310}, {400, 20, 60}, {100, 300, 60}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AnswerCard::scrollerHeight(c.room, c.needed), c.height) << c.room << " " << c.needed;
+}
+
+TEST_F(WorkAreaTest, ThePriceOfShowingTheAnswer)
+{
+    Question question;
+    question.id = "q";
+    const struct
+    {
+        const char* name;
+        std::optional<Spoil> spoiled;
+        bool clean;
+        bool shows;
+        bool inScore;
+        std::optional<QString> price;
+    } cases[] = {
+        {"fresh, not in the score", {}, false, false, false, "and this round will not count"},
+        {"fresh, in the score", {}, false, false, true, "takes it out of your score"},
+        {"after a miss", Spoil::miss, false, false, false, {}},
+        {"after a look", Spoil::look, false, false, true, {}},
+        {"after a first-try pass", {}, true, false, true, {}},
+        {"while the answer shows", {}, false, true, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Round round(question);
+        round.setSpoiled(c.spoiled);
+        round.setClean(c.clean);
+        round.setShowsAnswer(c.shows);
+        EXPECT_EQ(EditorBar::price(round, c.inScore), c.price);
+    }
+
+    // On screen: the price goes as soon as the round has a miss.
+    open({miss()});
+    EXPECT_EQ(bar().priceLabel()->text(), "and this round will not count");
+    EXPECT_TRUE(shown(bar().priceLabel()));
+    submitAndWait();
+    EXPECT_FALSE(shown(bar().priceLabel()));
+}
+
+TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
+{
+    open({miss(), pass()});
+    const QString chord = EditorBar::submitChord();
+    EXPECT_EQ(chord, QKeySequence("Ctrl+Return").toString(QKeySequence::NativeText));
+
+    // A fresh round, first on the trail.
+    EXPECT_FALSE(bar().back()->isEnabled());
+    EXPECT_TRUE(shown(bar().nextOrSkip()));
+    EXPECT_EQ(bar().nextOrSkip()->text(), "Skip");
+    EXPECT_EQ(bar().nextOrSkip()->trail()->text, "→");
+    EXPECT_EQ(bar().back()->lead()->text, "←");
+    EXPECT_EQ(bar().submit()->text(), "Submit");
+    EXPECT_EQ(bar().submit()->trail()->text, chord);
+    EXPECT_EQ(bar().submit()->trail()->opacity, 0.6);
+    EXPECT_TRUE(bar().submit()->isEnabled());
+    EXPECT_EQ(bar().submit()->toolTip(), "Submit (" + chord + ")");
+    EXPECT_FALSE(shown(bar().submitAgain()));
+    EXPECT_FALSE(shown(bar().nextMain()));
+
+    // While the answer shows, Submit waits for it to be hidden.
+    practice->look(true);
+    EXPECT_FALSE(bar().submit()->isEnabled());
+    EXPECT_EQ(bar().submit()->toolTip(), "Hide the answer to submit");
+    EXPECT_EQ(bar().answerButton()->text(), "Hide answer");
+    QTest::mouseClick(bar().answerButton(), Qt::LeftButton);
+    EXPECT_EQ(bar().answerButton()->text(), "Show answer");
+
+    // Running, before the grade is back on the main thread.
+    practice->submit();
+    EXPECT_EQ(bar().submit()->text(), "Running…");
+    EXPECT_FALSE(bar().submit()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return round().phase() == Phase::failed; }, 5000));
+    EXPECT_EQ(bar().nextOrSkip()->text(), "Next");
+    EXPECT_EQ(bar().submit()->text(), "Submit");
+
+    // Next goes on; the second round can go back.
+    QTest::mouseClick(bar().nextOrSkip(), Qt::LeftButton);
+    EXPECT_TRUE(bar().back()->isEnabled());
+    EXPECT_TRUE(bar().nextOrSkip()->text().startsWith("Skip"));
+
+    // A first-try pass offers Submit again and the main Next.
+    submitAndWait();
+    ASSERT_EQ(round().phase(), Phase::passed);
+    EXPECT_TRUE(shown(bar().submitAgain()));
+    EXPECT_EQ(bar().submitAgain()->text(), "Submit again");
+    EXPECT_EQ(bar().submitAgain()->trail()->text, chord);
+    EXPECT_TRUE(bar().submitAgain()->isEnabled());
+    EXPECT_EQ(bar().submitAgain()->toolTip(),
+              "Try another answer (" + chord + "). It is practice: the score stays as it is.");
+    EXPECT_TRUE(shown(bar().nextMain()));
+    EXPECT_EQ(bar().nextMain()->text(), "Next question");
+    EXPECT_EQ(bar().nextMain()->trail()->text, "→");
+    EXPECT_FALSE(shown(bar().submit()));
+    EXPECT_FALSE(shown(bar().nextOrSkip()));
+    practice->look(true);
+    EXPECT_FALSE(bar().submitAgain()->isEnabled());
+    EXPECT_EQ(bar().submitAgain()->toolTip(), "Hide the answer to submit");
+    practice->look(false);
+
+    // On a track the main button reads "Next step".
+    practice->goOnTrack(198, true);
+    submitAndWait();
+    ASSERT_EQ(round().phase(), Phase::passed);
+    EXPECT_EQ(bar().nextMain()->text(), "Next step");
+
+    // Back goes back.
+    const int at = practice->at();
+    QTest::mouseClick(bar().back(), Qt::LeftButton);
+    EXPECT_LT(practice->at(), at);
+}
+
+TEST_F(WorkAreaTest, WayOnControlsTakeASecondLineWhenNarrow)
+{
+    open();
+    const int wide = bar().sizeHint().width();
+    EXPECT_FALSE(bar().wraps(wide));
+    EXPECT_TRUE(bar().wraps(wide - 9));
+    bar().resize(wide - 9, bar().heightForWidth(wide - 9));
+    QWidget* answerGroup = bar().answerButton()->parentWidget();
+    QWidget* wayOn = bar().submit()->parentWidget();
+    EXPECT_EQ(wayOn->y(), answerGroup->geometry().bottom() + 1 + 4);
+    EXPECT_EQ(wayOn->geometry().right() + 1, bar().width() - 18);
+    EXPECT_GE(bar().heightForWidth(wide), 76);
+
+    // In the work area the bottom row follows the bar: two lines while the price shows, one
+    // once a look takes the price away.
+    practice->setPaneWidth(400, 2000);
+    area->resize(400 + wide - 9, 800);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(bar().wraps(bar().width()));
+    EXPECT_EQ(bar().height(), bar().heightForWidth(bar().width()));
+    practice->look(true);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(bar().wraps(bar().width()));
+    EXPECT_EQ(bar().height(), 76);
+    EXPECT_EQ(area->editorColumn()->height(), area->height() - 76);
+}
+
+TEST_F(WorkAreaTest, ViewsColumnTakesThePaneWidthOnEveryLayout)
+{
+    open();
+    for (int total : {1200, 900, 700}) {
+        SCOPED_TRACE(total);
+        area->resize(total, 800);
+        QCoreApplication::processEvents();
+        const int w = qRound(practice->paneWidth(total));
+        EXPECT_EQ(area->viewsColumn()->width(), w);
+        EXPECT_EQ(area->scoreLine()->width(), w);
+        EXPECT_EQ(area->editorColumn()->width(), total - w);
+        EXPECT_EQ(area->grip()->x(), total - w - 6);
+        EXPECT_EQ(area->grip()->width(), 13);
+    }
+}
+
+TEST_F(WorkAreaTest, GripDragSetsTheWidthAndDoubleClickPutsTheDefaultBack)
+{
+    open();
+    Grip* grip = area->grip();
+    const int total = area->width();
+    const int defaultWidth = qRound(practice->paneWidth(total));
+
+    const QPoint middle(6, 400);
+    QTest::mousePress(grip, Qt::LeftButton, {}, middle);
+    QMouseEvent move(QEvent::MouseMove, QPointF(middle - QPoint(100, 0)), grip->mapToGlobal(QPointF(middle - QPoint(100, 0))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    const int x = grip->mapTo(area.get(), middle - QPoint(100, 0)).x();
+    QCoreApplication::sendEvent(grip, &move);
+    EXPECT_TRUE(area->dragging());
+    EXPECT_EQ(practice->kept().paneWidth, std::optional<double>(total - x));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, middle - QPoint(100, 0));
+    EXPECT_FALSE(area->dragging());
+    EXPECT_EQ(area->viewsColumn()->width(), total - x);
+
+    QTest::mouseDClick(area->grip(), Qt::LeftButton, {}, middle);
+    EXPECT_EQ(practice->kept().paneWidth, std::nullopt);
+    EXPECT_EQ(area->viewsColumn()->width(), defaultWidth);
+}
+
+TEST_F(WorkAreaTest, CopiedShowsUntilTheFirstClickTimerEnds)
+{
+    open();
+    CopyButton* copy = top().copyButton();
+    EXPECT_EQ(copy->text(), "Copy for Xcode");
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(copy->text(), "Copied");
+    QTest::qWait(1000);
+    round().setCode("let second = 2\n");
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), xcodeFile(round().question(), "let second = 2\n"));
+    QTest::qWait(int(1300 - clock.elapsed()));
+    EXPECT_TRUE(copy->copied());
+    EXPECT_TRUE(QTest::qWaitFor([copy] { return !copy->copied(); }, 1500));
+    // Cleared by the first click's timer, well before the second's would end.
+    EXPECT_LT(clock.elapsed(), 2400);
+    EXPECT_EQ(copy->text(), "Copy for Xcode");
+}
+
+TEST_F(WorkAreaTest, EditorIsBoundToTheRoundOnScreen)
+{
+    open();
+    QTest::keyClicks(&editor(), "let a");
+    EXPECT_EQ(round().code(), editor().toPlainText());
+    EXPECT_TRUE(editor().document()->isUndoAvailable());
+
+    // While the answer shows the editor is read-only, yet selectable.
+    practice->look(true);
+    EXPECT_TRUE(editor().isReadOnly());
+    EXPECT_TRUE(editor().textInteractionFlags() & Qt::TextSelectableByMouse);
+    const QString before = round().code();
+    QTest::keyClicks(&editor(), "zz");
+    EXPECT_EQ(round().code(), before);
+    practice->look(false);
+    EXPECT_FALSE(editor().isReadOnly());
+
+    // Another round brings its own code and no undo history.
+    practice->next();
+    EXPECT_EQ(editor().toPlainText(), round().code());
+    EXPECT_FALSE(editor().document()->isUndoAvailable());
+    EXPECT_EQ(editor().textCursor().position(), 0);
+}
+
+TEST_F(WorkAreaTest, NothingCheckedStandsInForAMissingRound)
+{
+    open();
+    const NothingChecked* unseen = area->nothingChecked();
+    EXPECT_TRUE(!unseen || unseen->isHidden());
+    practice->checkNone();
+    ASSERT_EQ(practice->round(), nullptr);
+    NothingChecked* nothing = area->nothingChecked();
+    EXPECT_FALSE(nothing->isHidden());
+    EXPECT_TRUE(area->editorColumn()->isHidden());
+    EXPECT_EQ(nothing->title()->text(), "Nothing is checked");
+    EXPECT_EQ(nothing->hint()->text(), "Check a level, and a question from it appears here.");
+    QApplication::processEvents();
+    EXPECT_GE(nothing->hint()->height(), nothing->hint()->heightForWidth(260)) << "both lines of the hint show";
+    EXPECT_EQ(nothing->checkAll()->text(), "Check every level");
+    practice->choose(Choosing::lessons);
+    practice->checkNone();
+    EXPECT_EQ(nothing->hint()->text(), "Check a lesson, and a question from it appears here.");
+    EXPECT_EQ(nothing->checkAll()->text(), "Check every lesson");
+
+    QTest::mouseClick(nothing->checkAll(), Qt::LeftButton);
+    ASSERT_NE(practice->round(), nullptr);
+    EXPECT_TRUE(nothing->isHidden());
+    EXPECT_FALSE(area->editorColumn()->isHidden());
+}
+
+} // namespace
+
