@@ -6,8 +6,9 @@
 #include "questions-file.h"
 #include "refresh.h"
 #include "round.h"
-#include "site.h"
 #include "scoring.h"
+#include "showing.h"
+#include "site.h"
 
 #include <QDateTime>
 #include <QList>
@@ -22,25 +23,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-
-// What the question sheet shows.
-struct SheetSubject {
-    enum class Kind { group, topic, section, lesson };
-    Kind kind = Kind::group;
-    QString id;
-    std::optional<QString> open; // the question open in the sheet
-
-    friend bool operator==(const SheetSubject&, const SheetSubject&) = default;
-};
-
-// A request to the track view to bring a step or a lesson into sight; exactly one is set.
-struct Reveal {
-    QUuid id;
-    std::optional<QString> step;
-    std::optional<QString> lesson;
-
-    friend bool operator==(const Reveal&, const Reveal&) = default;
-};
 
 // The one engine object: the bank, the learner's kept state, the trail of rounds and the
 // question on screen, and every operation that changes them. Main thread only; views read

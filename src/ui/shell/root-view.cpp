@@ -1,5 +1,6 @@
 #include "ui/shell/root-view.h"
 
+#include "engine/practice.h"
 #include "ui/kit/spring.h"
 #include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"

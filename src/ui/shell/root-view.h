@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/practice.h"
+#include "engine/showing.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
 
+class Practice;
 class QLabel;
 class SidebarSlot;
 class Spring;
