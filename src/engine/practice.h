@@ -154,6 +154,16 @@ public:
     // Puts a new bank in use; answers the title of the question on screen when the new
     // bank no longer has it.
     std::optional<QString> use(const Bank& bank);
+    // How far the refresh window's progress line is drawn at a moment, from 0 to 1.
+    double refreshLine(const QDateTime& at) const;
+    // The download counter under the line, such as "0.4 of 1.2 MB"; none without a size.
+    std::optional<QString> refreshBytes() const;
+    // The sentence after a successful refresh: what was added and removed.
+    static QString outcome(const Bank& old, const Bank& fresh, const std::optional<QString>& gone);
+    void finish(const QString& message);
+    void fail(const QString& message);
+    // The limits of each request to the site (tests use a short time limit).
+    void setSiteLimits(SiteRequest::Limits limits);
 
 signals:
     void bankChanged();
@@ -171,9 +181,6 @@ signals:
     void trackFoldedChanged();
     void refreshingChanged();
 
-protected:
-    void setRefreshing(const std::optional<Refreshing>& refreshing);
-
 private:
     // Assigns an observed field and signals only when the value changed.
     template <typename T>
@@ -189,6 +196,7 @@ private:
     void setReveal(const std::optional<Reveal>& reveal);
     void setLeftTrack(std::optional<qint64> leftTrack);
     void setTrackFolded(const QSet<QString>& folded);
+    void setRefreshing(const std::optional<Refreshing>& refreshing);
 
     void loadQuestions(QuestionsFile file);
     void loadKept(const QProcessEnvironment& environment);
@@ -206,6 +214,18 @@ private:
     int scorePercent(const Question& question) const;
 
     void changeChecks(const std::function<void(Kept&)>& change);
+
+    void stopFetch();
+    QNetworkAccessManager& network();
+
+    // The refresh's link to the site: the request in flight and whose answer is awaited.
+    struct Site {
+        QNetworkAccessManager* network = nullptr; // made at the first request
+        QPointer<SiteRequest> fetch;              // the running request, background or on request
+        std::optional<QUuid> asking;              // its id: an answer applies only while it holds
+        QPointer<SiteRequest> refreshRequest;     // the request on request, read for progress
+        SiteRequest::Limits limits;
+    };
 
     Bank bank_;
     std::optional<QString> loadError_;
@@ -231,29 +251,7 @@ private:
     bool usesBankFile_ = false; // TAVOLIN_BANK named the questions file
     QString bankPath_;          // that file's path
     std::optional<QString> script_;
-
-    // Questions refresh
-public:
-    // How far the refresh window's progress line is drawn at a moment, from 0 to 1.
-    double refreshLine(const QDateTime& at) const;
-    // The download counter under the line, such as "0.4 of 1.2 MB"; none without a size.
-    std::optional<QString> refreshBytes() const;
-    // The sentence after a successful refresh: what was added and removed.
-    static QString outcome(const Bank& old, const Bank& fresh, const std::optional<QString>& gone);
-    void finish(const QString& message);
-    void fail(const QString& message);
-    // The limits of each request to the site (tests use a short time limit).
-    void setSiteLimits(SiteRequest::Limits limits);
-
-private:
-    void stopFetch();
-    QNetworkAccessManager& network();
-
-    QNetworkAccessManager* network_ = nullptr;
-    QPointer<SiteRequest> fetch_;
-    std::optional<QUuid> asking_;
-    QPointer<SiteRequest> refreshRequest_; // the request on request, read for progress
-    SiteRequest::Limits siteLimits_;
+    Site site_;
 
     // Self-check and demonstration
 public:

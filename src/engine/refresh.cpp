@@ -34,7 +34,7 @@ QSet<QString> ids(const Bank& bank)
 
 void Practice::refreshBank()
 {
-    if (demo_ || refreshing_ || fetch_)
+    if (demo_ || refreshing_ || site_.fetch)
         return;
     if (usesBankFile_) {
         if (changed(bankPath_) == bankFileChanged_)
@@ -48,13 +48,13 @@ void Practice::refreshBank()
         return;
     }
     const QUuid id = QUuid::createUuid();
-    asking_ = id;
-    fetch_ = ask(network(), server_, keptTag(), {}, siteLimits_, this);
-    connect(fetch_, &SiteRequest::answered, this, [this, id, request = fetch_.data()](const SiteAnswer& answer) {
-        if (asking_ != id || request->isCancelled())
+    site_.asking = id;
+    site_.fetch = ask(network(), server_, keptTag(), {}, site_.limits, this);
+    connect(site_.fetch, &SiteRequest::answered, this, [this, id, request = site_.fetch.data()](const SiteAnswer& answer) {
+        if (site_.asking != id || request->isCancelled())
             return;
-        asking_.reset();
-        fetch_.clear();
+        site_.asking.reset();
+        site_.fetch.clear();
         if (const SiteAnswer::New* fresh = answer.fresh()) {
             ::keep(*fresh, bankFile_, bankTag_);
             use(fresh->bank);
@@ -83,18 +83,18 @@ void Practice::refreshNow()
     const QString source = server_.host().isEmpty() ? server_.toString() : server_.host();
     setRefreshing(Refreshing{QUuid::createUuid(), source, QDateTime::currentDateTime(), {}, {}, false});
     const QUuid id = QUuid::createUuid();
-    asking_ = id;
+    site_.asking = id;
     const auto watch = [this, id](SiteRequest* request) {
-        if (asking_ == id)
-            refreshRequest_ = request;
+        if (site_.asking == id)
+            site_.refreshRequest = request;
     };
-    fetch_ = ask(network(), server_, keptTag(), watch, siteLimits_, this);
-    connect(fetch_, &SiteRequest::answered, this, [this, id, old, source, request = fetch_.data()](const SiteAnswer& answer) {
-        if (asking_ != id || request->isCancelled())
+    site_.fetch = ask(network(), server_, keptTag(), watch, site_.limits, this);
+    connect(site_.fetch, &SiteRequest::answered, this, [this, id, old, source, request = site_.fetch.data()](const SiteAnswer& answer) {
+        if (site_.asking != id || request->isCancelled())
             return;
-        asking_.reset();
-        fetch_.clear();
-        refreshRequest_.clear();
+        site_.asking.reset();
+        site_.fetch.clear();
+        site_.refreshRequest.clear();
         if (const SiteAnswer::New* fresh = answer.fresh()) {
             ::keep(*fresh, bankFile_, bankTag_);
             const std::optional<QString> gone = use(fresh->bank);
@@ -118,23 +118,23 @@ void Practice::closeRefresh()
 // Voids the running request: its answer, should one still come, is dropped.
 void Practice::stopFetch()
 {
-    if (fetch_)
-        fetch_->cancel();
-    fetch_.clear();
-    asking_.reset();
-    refreshRequest_.clear();
+    if (site_.fetch)
+        site_.fetch->cancel();
+    site_.fetch.clear();
+    site_.asking.reset();
+    site_.refreshRequest.clear();
 }
 
 QNetworkAccessManager& Practice::network()
 {
-    if (!network_)
-        network_ = new QNetworkAccessManager(this);
-    return *network_;
+    if (!site_.network)
+        site_.network = new QNetworkAccessManager(this);
+    return *site_.network;
 }
 
 void Practice::setSiteLimits(SiteRequest::Limits limits)
 {
-    siteLimits_ = limits;
+    site_.limits = limits;
 }
 
 // --- The end of a refresh the learner asked for ----------------------------------------
@@ -196,8 +196,8 @@ double Practice::refreshLine(const QDateTime& at) const
     double line = 0;
     if (refreshing_->ended)
         line = std::min(cap, 1.0);
-    else if (refreshRequest_ && refreshRequest_->expected() > 0)
-        line = std::min({double(refreshRequest_->received()) / double(refreshRequest_->expected()), 0.95, cap});
+    else if (site_.refreshRequest && site_.refreshRequest->expected() > 0)
+        line = std::min({double(site_.refreshRequest->received()) / double(site_.refreshRequest->expected()), 0.95, cap});
     else
         line = std::min(0.9 * (1 - std::exp(-s / 2.5)), cap);
     return std::max(line, 0.0); // a moment before the start draws nothing
@@ -207,10 +207,10 @@ std::optional<QString> Practice::refreshBytes() const
 {
     if (refreshing_ && refreshing_->ended)
         return std::nullopt;
-    if (!refreshRequest_ || refreshRequest_->expected() <= 0)
+    if (!site_.refreshRequest || site_.refreshRequest->expected() <= 0)
         return std::nullopt;
-    return QString::asprintf("%.1f of %.1f MB", double(refreshRequest_->received()) / 1e6,
-                             double(refreshRequest_->expected()) / 1e6);
+    return QString::asprintf("%.1f of %.1f MB", double(site_.refreshRequest->received()) / 1e6,
+                             double(site_.refreshRequest->expected()) / 1e6);
 }
 
 // --- Taking a new bank into use ----------------------------------------------------------
