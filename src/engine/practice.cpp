@@ -182,7 +182,12 @@ void Practice::setBank(const Bank& bank)
 
 void Practice::setTrail(const Trail& trail) { assign(trail_, trail, &Practice::trailChanged); }
 void Practice::setAt(int at) { assign(at_, at, &Practice::atChanged); }
-void Practice::setRound(const std::shared_ptr<Round>& round) { assign(round_, round, &Practice::roundChanged); }
+void Practice::setRound(const std::shared_ptr<Round>& round)
+{
+    Q_ASSERT_X(!round || (at_ >= 0 && at_ < trail_.size() && trail_.at(at_) == round), "Practice::setRound",
+               "the round on screen is the trail's round at `at`");
+    assign(round_, round, &Practice::roundChanged);
+}
 void Practice::setSheet(const std::optional<SheetSubject>& sheet) { assign(sheet_, sheet, &Practice::sheetChanged); }
 void Practice::setFlash(const std::optional<Flash>& flash) { assign(flash_, flash, &Practice::flashChanged); }
 void Practice::setReveal(const std::optional<Reveal>& reveal) { assign(reveal_, reveal, &Practice::revealChanged); }

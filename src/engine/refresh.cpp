@@ -245,6 +245,7 @@ std::optional<QString> Practice::use(const Bank& bank)
             position = int(kept.size());
         kept.append(round);
     }
+    Q_ASSERT_X(position >= -1 && position < kept.size(), "Practice::use", "the position is on the new trail");
     setTrail(kept);
     setAt(position);
 

@@ -48,6 +48,7 @@ void Practice::begin(const std::optional<QString>& id, bool resume)
 
 void Practice::show(int i)
 {
+    Q_ASSERT_X(i >= 0 && i < trail_.size(), "Practice::show", "the round shown is on the trail");
     leave();
     setAt(i);
     setRound(trail_.at(i));

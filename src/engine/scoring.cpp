@@ -55,6 +55,7 @@ void Practice::graded(const std::shared_ptr<Round>& round, const QUuid& run, con
 
 void Practice::settle(Round* round, const Grade& grade)
 {
+    Q_ASSERT_X(round, "Practice::settle", "a grade is settled on a round");
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(this, [this, target = QPointer<Round>(round), grade] {
             if (target)
