@@ -1,6 +1,7 @@
 #include "app/tavolin-app.h"
 
 #include "engine/practice.h"
+#include "engine/script.h"
 #include "ui/kit/theme.h"
 #include "ui/shell/main-window.h"
 #include "ui/shell/window-steps.h"
@@ -23,13 +24,14 @@ TavolinApp::TavolinApp()
     window_ = std::make_unique<MainWindow>(*practice_);
     // A script, if any, starts once the event loop runs, so its window steps find the window.
     steps_ = new WindowSteps(*practice_, this);
-    practice_->windowStep = [steps = steps_](const QStringList& words) { steps->run(words); };
+    script_ = std::make_unique<Script>(*practice_);
+    script_->windowStep = [steps = steps_](const QStringList& words) { steps->run(words); };
+    script_->start();
     window_->show();
 }
 
 TavolinApp::~TavolinApp()
 {
-    practice_->windowStep = nullptr;
     window_.reset();
 }
 

@@ -5,6 +5,7 @@
 
 class MainWindow;
 class Practice;
+class Script;
 class WindowSteps;
 
 // The application: the fonts, the one Practice of the process, and its one window.
@@ -19,6 +20,7 @@ public:
 
     Practice& practice() const { return *practice_; }
     MainWindow& window() const { return *window_; }
+    Script& script() const { return *script_; }
 
     // The one dark look of every widget, the platform's included.
     static void applyDarkLook();
@@ -26,5 +28,6 @@ public:
 private:
     std::unique_ptr<Practice> practice_;
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<Script> script_; // plays on the engine, so it goes before it
     WindowSteps* steps_;
 };

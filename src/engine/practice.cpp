@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 #ifndef TAVOLIN_SERVER
 #define TAVOLIN_SERVER "https://tavolin.app/"
@@ -35,14 +36,11 @@ Practice::Practice(const QProcessEnvironment& environment, std::shared_ptr<Gradi
     start();
     refreshBank();
 
+    // Played by a Script that the host makes on this engine.
     if (environment.contains(QStringLiteral("TAVOLIN_DEMO")))
         script_ = environment.value(QStringLiteral("TAVOLIN_DEMO"));
     else if (environment.contains(QStringLiteral("TAVOLIN_STEPS")) && environment.contains(QStringLiteral("TAVOLIN_SUPPORT")))
         script_ = environment.value(QStringLiteral("TAVOLIN_STEPS"));
-    if (script_) {
-        // Played once the event loop runs, so whoever made the engine can connect first.
-        QTimer::singleShot(0, this, [this] { demonstrate(*script_); });
-    }
 }
 
 Practice::~Practice() = default;
@@ -65,6 +63,18 @@ std::optional<QDateTime> Practice::changed(const QString& path)
     if (!modified.isValid())
         return std::nullopt;
     return modified;
+}
+
+void Practice::printOut(const QString& line)
+{
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+void Practice::endProcess(int status)
+{
+    std::fflush(stdout);
+    std::exit(status);
 }
 
 void Practice::setGrading(std::shared_ptr<Grading> grading)
@@ -171,7 +181,6 @@ void Practice::setSidebarOpen(bool open)
 }
 
 // --- Observed fields --------------------------------------------------------------------
-
 
 void Practice::setBank(const Bank& bank)
 {

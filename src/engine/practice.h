@@ -70,6 +70,8 @@ public:
     const QString& bankFile() const { return bankFile_; }
     const QString& bankTag() const { return bankTag_; }
     const QUrl& server() const { return server_; }
+    // TAVOLIN_BANK named the questions file, so a refresh reads that file again.
+    bool usesBankFile() const { return usesBankFile_; }
     // The script start-up was asked to play, if any.
     const std::optional<QString>& script() const { return script_; }
 
@@ -96,6 +98,9 @@ public:
     double paneWidth(double total) const;
     void setPaneWidth(std::optional<double> width, double total);
     void dragEnded();
+    // Empties the trail and leaves no question on screen (the rules self-check starts its
+    // scenarios so).
+    void clearTrail();
     static double room(const Grade& grade);
 
     // --- Scoring ----------------------------------------------------------------------
@@ -164,6 +169,15 @@ public:
     void fail(const QString& message);
     // The limits of each request to the site (tests use a short time limit).
     void setSiteLimits(SiteRequest::Limits limits);
+
+    // --- The process ------------------------------------------------------------------
+    // One line to standard output, flushed at once (tests collect the lines instead). The
+    // demonstration script, the rules self-check and the window steps all print through it.
+    std::function<void(const QString& line)> printLine = &Practice::printOut;
+    // Ends the process with a status (tests put something milder in its place).
+    std::function<void(int status)> exitWith = &Practice::endProcess;
+    static void printOut(const QString& line);
+    static void endProcess(int status);
 
 signals:
     void bankChanged();
@@ -252,31 +266,6 @@ private:
     QString bankPath_;          // that file's path
     std::optional<QString> script_;
     Site site_;
-
-    // Self-check and demonstration
-public:
-    // Plays the rules on this engine and the bank it holds, a line on standard output per
-    // statement; answers how many did not hold, or 1 when the bank is too small to play.
-    int selfTest();
-    // Plays a demonstration script: steps apart at ",", a step's words apart at ":".
-    void demonstrate(const QString& script);
-    // The steps that act on a window ("picture", "size", "stress"), with their words; the
-    // application shell sets it, and without it those steps do nothing.
-    std::function<void(const QStringList& words)> windowStep;
-    // Ends the process with a status (tests put something milder in its place).
-    std::function<void(int status)> exitWith = &Practice::endProcess;
-    // One line to standard output, flushed at once (tests collect the lines instead).
-    std::function<void(const QString& line)> printLine = &Practice::printOut;
-    static void endProcess(int status);
-    static void printOut(const QString& line);
-    // The small questions file some rules are played on, as the site would send it.
-    static QByteArray smallQuestionsFile();
-
-private:
-    friend class SelfCheck;
-    void example();
-    void count();
-    void writeXcode(const QString& path);
 };
 
 template <typename T>

@@ -56,6 +56,14 @@ void Practice::show(int i)
     save();
 }
 
+void Practice::clearTrail()
+{
+    leave();
+    setRound(nullptr);
+    setTrail({});
+    setAt(-1);
+}
+
 void Practice::leave()
 {
     if (!round_ || round_->phase() != Phase::running)

@@ -1,5 +1,8 @@
 // Demonstration scripts: one line of steps that drives the engine unattended.
+#include "script.h"
+
 #include "practice.h"
+#include "selfcheck.h"
 
 #include "bank/filter.h"
 #include "text/export.h"
@@ -10,8 +13,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -45,22 +46,29 @@ SheetSubject::Kind kindOf(const QString& word)
     return SheetSubject::Kind::topic;
 }
 
+// Steps that set a kept field directly do not save: the operations they stand in for are
+// not called.
+template <typename T>
+void setKept(Practice& practice, T Kept::*field, const T& value)
+{
+    Kept kept = practice.kept();
+    kept.*field = value;
+    practice.setKept(kept);
+}
+
 } // namespace
 
-void Practice::endProcess(int status)
+Script::Script(Practice& practice, QObject* parent) : QObject(parent), practice_(practice) {}
+
+void Script::start()
 {
-    std::fflush(stdout);
-    std::exit(status);
+    if (const std::optional<QString>& script = practice_.script())
+        QTimer::singleShot(0, this, [this, script = *script] { demonstrate(script); });
 }
 
-void Practice::printOut(const QString& line)
+void Script::demonstrate(const QString& script)
 {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
-    std::fflush(stdout);
-}
-
-void Practice::demonstrate(const QString& script)
-{
+    Practice& p = practice_;
     const QStringList steps = script.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const QStringList words = wordsOf(steps.at(i));
@@ -80,29 +88,30 @@ void Practice::demonstrate(const QString& script)
             example();
         } else if (name == QLatin1String("open")) {
             if (words.size() > 1)
-                begin(words.at(1), false);
+                p.begin(words.at(1), false);
         } else if (name == QLatin1String("code") || name == QLatin1String("submit")) {
-            if (!round_)
+            Round* round = p.round();
+            if (!round)
                 continue;
-            const Question& question = round_->question();
-            round_->setCode(last == QLatin1String("answer") ? question.answer : question.starter);
+            const Question& question = round->question();
+            round->setCode(last == QLatin1String("answer") ? question.answer : question.starter);
             if (name == QLatin1String("submit"))
-                submit();
+                p.submit();
         } else if (name == QLatin1String("answer")) {
-            look(true);
+            p.look(true);
         } else if (name == QLatin1String("by")) {
             if (words.size() < 2)
                 continue;
             if (words.at(1) == QLatin1String("leetcode"))
-                chooseLeetCode();
+                p.chooseLeetCode();
             else
-                choose(words.at(1) == QLatin1String("lesson") ? Choosing::lessons : Choosing::topics);
+                p.choose(words.at(1) == QLatin1String("lesson") ? Choosing::lessons : Choosing::topics);
         } else if (name == QLatin1String("filter")) {
-            setFilter(rest(words));
+            p.setFilter(rest(words));
         } else if (name == QLatin1String("refresh")) {
-            refreshNow();
+            p.refreshNow();
         } else if (name == QLatin1String("cancel")) {
-            closeRefresh();
+            p.closeRefresh();
         } else if (name == QLatin1String("picture")) {
             if (windowStep && words.size() > 1)
                 windowStep({name, rest(words)});
@@ -113,47 +122,47 @@ void Practice::demonstrate(const QString& script)
             count();
         } else if (name == QLatin1String("track")) {
             if (const std::optional<qint64> number = words.size() > 1 ? whole(words.at(1)) : std::nullopt)
-                goOnTrack(*number, words.size() > 2);
+                p.goOnTrack(*number, words.size() > 2);
         } else if (name == QLatin1String("leave")) {
-            leaveTrack();
+            p.leaveTrack();
         } else if (name == QLatin1String("next")) {
-            next();
+            p.next();
         } else if (name == QLatin1String("sheet")) {
             if (words.size() < 3)
                 continue;
             SheetSubject subject{kindOf(words.at(1)), words.at(2), std::nullopt};
             if (words.size() > 3)
                 subject.open = words.at(3);
-            setSheet(subject);
+            p.setSheet(subject);
         } else if (name == QLatin1String("closed")) {
-            keep(&Kept::sidebarOpen, false);
+            setKept(p, &Kept::sidebarOpen, false);
         } else if (name == QLatin1String("fold")) {
-            if (words.size() > 1 && !kept_.foldedSections.value_or(QSet<QString>()).contains(words.at(1)))
-                toggleFoldSection(words.at(1));
+            if (words.size() > 1 && !p.kept().foldedSections.value_or(QSet<QString>()).contains(words.at(1)))
+                p.toggleFoldSection(words.at(1));
         } else if (name == QLatin1String("none")) {
-            checkNone();
+            p.checkNone();
         } else if (name == QLatin1String("pane")) {
             bool ok = false;
             const double width = words.size() > 1 ? words.at(1).toDouble(&ok) : 0;
             if (ok && std::isfinite(width)) // "nan" and "inf" read as numbers but are no width
-                keep(&Kept::paneWidth, std::optional<double>(width));
+                setKept(p, &Kept::paneWidth, std::optional<double>(width));
         } else if (name == QLatin1String("xcode")) {
             if (words.size() > 1)
                 writeXcode(rest(words));
         } else if (name == QLatin1String("quit")) {
-            exitWith(0);
+            p.exitWith(0);
         } else if (name == QLatin1String("selftest")) {
-            QTimer::singleShot(0, this, [this] { exitWith(selfTest() == 0 ? 0 : 1); });
+            QTimer::singleShot(0, this, [this] { selfTest(); });
         }
     }
 }
 
 // Every live lesson gets two questions in the score and a third seen twice and not in it.
-void Practice::example()
+void Script::example()
 {
-    Kept filled = kept_;
+    Kept filled = practice_.kept();
     qint64 n = 0;
-    for (const Bank::Lesson& lesson : bank_.liveLessons()) {
+    for (const Bank::Lesson& lesson : practice_.bank().liveLessons()) {
         for (qsizetype j = 0; j < std::min<qsizetype>(3, lesson.questions.size()); ++j) {
             const QString& id = lesson.questions.at(j).id;
             filled.seen[id] = j < 2 ? 1 : 2;
@@ -163,28 +172,35 @@ void Practice::example()
         }
     }
     filled.tick = n + 2;
-    setKept(filled);
+    practice_.setKept(filled);
 }
 
-void Practice::count()
+void Script::count()
 {
-    printLine(QStringLiteral("questions: ") + QString::number(bank_.questions.size()));
-    printLine(QStringLiteral("on screen: ") + (round_ ? round_->question().id : QStringLiteral("nothing")));
-    if (!Bank::LeetCode::words(filter_).isEmpty())
-        printLine(QStringLiteral("matching \"") + filter_ + QStringLiteral("\": ")
-                  + QString::number(bank_.questionsMatching(filter_).size()));
+    const Practice& p = practice_;
+    p.printLine(QStringLiteral("questions: ") + QString::number(p.bank().questions.size()));
+    p.printLine(QStringLiteral("on screen: ") + (p.round() ? p.round()->question().id : QStringLiteral("nothing")));
+    if (!Bank::LeetCode::words(p.filter()).isEmpty())
+        p.printLine(QStringLiteral("matching \"") + p.filter() + QStringLiteral("\": ")
+                    + QString::number(p.bank().questionsMatching(p.filter()).size()));
 }
 
 // Written whole or not at all; a path that cannot be written leaves nothing behind.
-void Practice::writeXcode(const QString& path)
+void Script::writeXcode(const QString& path)
 {
-    if (!round_)
+    const Round* round = practice_.round();
+    if (!round)
         return;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(xcodeFile(round_->question(), round_->code()).toUtf8());
+    file.write(xcodeFile(round->question(), round->code()).toUtf8());
     file.commit();
+}
+
+void Script::selfTest()
+{
+    practice_.exitWith(SelfCheck(practice_).run() == 0 ? 0 : 1);
 }

@@ -1,5 +1,6 @@
 #include "app/tavolin-app.h"
 #include "engine/practice.h"
+#include "engine/script.h"
 #include "ui/shell/main-window.h"
 #include "ui/shell/root-view.h"
 #include "ui/kit/theme.h"
@@ -35,7 +36,7 @@ TEST(TavolinApp, OpensOneDarkWindowOnTheQuestions)
 
     ASSERT_TRUE(app.practice().round()) << "a question is on screen";
     EXPECT_FALSE(app.practice().loadError());
-    EXPECT_TRUE(app.practice().windowStep) << "scripts reach the window";
+    EXPECT_TRUE(app.script().windowStep) << "scripts reach the window";
 
     window.resize(600, 400);
     EXPECT_GE(window.root()->width(), 1100) << "the content keeps its minimum";

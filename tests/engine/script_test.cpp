@@ -1,6 +1,8 @@
 // Demonstration scripts played on a real engine, the steps that need no window.
 #include "engine_support.h"
 
+#include "engine/script.h"
+
 #include "text/export.h"
 
 #include <QCoreApplication>
@@ -16,7 +18,9 @@ protected:
     {
         QProcessEnvironment env = environment(fixtureBytes(QStringLiteral("bank.json")));
         env.insert(QStringLiteral("TAVOLIN_DEMO"), QString());
+        script.reset();
         practice = std::make_unique<Practice>(env, std::move(grading));
+        script = std::make_unique<Script>(*practice);
         practice->printLine = [this](const QString& line) {
             lines.append(line);
             times.append(clock.elapsed());
@@ -36,6 +40,9 @@ protected:
         return done();
     }
 
+    void play(const QString& steps) { script->demonstrate(steps); }
+
+    std::unique_ptr<Script> script;
     QStringList lines;
     QList<qint64> times;
     QList<int> exits;
@@ -63,8 +70,11 @@ TEST_F(ScriptTest, StartUpPlaysTheDemonstrationOrTheStepsOnTheRealState)
             env.insert(QStringLiteral("TAVOLIN_DEMO"), QString::fromUtf8(c.demo));
         if (c.steps)
             env.insert(QStringLiteral("TAVOLIN_STEPS"), QString::fromUtf8(c.steps));
+        script.reset();
         practice = std::make_unique<Practice>(env);
         practice->printLine = [this](const QString& line) { lines.append(line); };
+        script = std::make_unique<Script>(*practice);
+        script->start();
 
         ASSERT_TRUE(waitUntil([&] { return lines.size() == 2; }, 5000)) << c.onScreen;
         EXPECT_EQ(lines.last(), QStringLiteral("on screen: ") + QString::fromUtf8(c.onScreen));
@@ -80,7 +90,7 @@ TEST_F(ScriptTest, CountSaysTheQuestionsWhatIsOnScreenAndWhatTheFilterMatches)
 {
     Practice& p = engine();
 
-    p.demonstrate(QStringLiteral("open:flowers,count,filter:binary search,count,none,filter,count"));
+    play(QStringLiteral("open:flowers,count,filter:binary search,count,none,filter,count"));
 
     EXPECT_EQ(lines, (QStringList{
                          QStringLiteral("questions: 16"), QStringLiteral("on screen: flowers"),
@@ -92,9 +102,9 @@ TEST_F(ScriptTest, CountSaysTheQuestionsWhatIsOnScreenAndWhatTheFilterMatches)
 
 TEST_F(ScriptTest, APauseDefersOnlyTheStepsAfterIt)
 {
-    Practice& p = engine();
+    engine();
 
-    p.demonstrate(QStringLiteral("pause:300,count,pause:200,count"));
+    play(QStringLiteral("pause:300,count,pause:200,count"));
     EXPECT_TRUE(lines.isEmpty());
 
     ASSERT_TRUE(waitUntil([&] { return lines.size() == 4; }, 5000));
@@ -105,9 +115,9 @@ TEST_F(ScriptTest, APauseDefersOnlyTheStepsAfterIt)
 
 TEST_F(ScriptTest, APauseWithoutAWholeNumberWaitsASecond)
 {
-    Practice& p = engine();
+    engine();
 
-    p.demonstrate(QStringLiteral("pause:soon,count"));
+    play(QStringLiteral("pause:soon,count"));
 
     ASSERT_TRUE(waitUntil([&] { return !lines.isEmpty(); }, 5000));
     EXPECT_GE(times.first(), 1000);
@@ -117,9 +127,9 @@ TEST_F(ScriptTest, AFilterKeepsItsColonsAndAloneClearsIt)
 {
     Practice& p = engine();
 
-    p.demonstrate(QStringLiteral("filter:a:b"));
+    play(QStringLiteral("filter:a:b"));
     EXPECT_EQ(p.filter(), QStringLiteral("a:b"));
-    p.demonstrate(QStringLiteral("filter"));
+    play(QStringLiteral("filter"));
     EXPECT_EQ(p.filter(), QString());
 }
 
@@ -139,7 +149,7 @@ TEST_F(ScriptTest, TrackOpensTheTopOrKeepsAStepOnScreen)
     };
     for (const Case& c : cases) {
         Practice& p = engine();
-        p.demonstrate(QString::fromUtf8(c.script));
+        play(QString::fromUtf8(c.script));
         EXPECT_EQ(onScreen(), QString::fromUtf8(c.onScreen)) << c.script;
         EXPECT_EQ(p.kept().track, c.track) << c.script;
     }
@@ -160,7 +170,7 @@ TEST_F(ScriptTest, SheetNamesItsSubjectAndAnyOtherKindIsATopic)
     };
     for (const Case& c : cases) {
         Practice& p = engine();
-        p.demonstrate(QString::fromUtf8(c.script));
+        play(QString::fromUtf8(c.script));
         EXPECT_EQ(p.sheet(), c.sheet) << c.script;
     }
 }
@@ -169,7 +179,7 @@ TEST_F(ScriptTest, FoldLeavesAFoldedSectionFolded)
 {
     Practice& p = engine();
 
-    p.demonstrate(QStringLiteral("fold:basics,fold:basics"));
+    play(QStringLiteral("fold:basics,fold:basics"));
 
     EXPECT_EQ(p.kept().foldedSections, (QSet<QString>{QStringLiteral("basics")}));
 }
@@ -193,7 +203,8 @@ TEST_F(ScriptTest, SubmitSendsTheStarterOrTheAnswerAndNothingWithoutAQuestion)
     };
     for (const Case& c : cases) {
         auto grading = std::make_shared<ScriptedGrading>();
-        engine(grading).demonstrate(QString::fromUtf8(c.script));
+        engine(grading);
+        play(QString::fromUtf8(c.script));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         EXPECT_EQ(grading->codes, c.codes) << c.script;
@@ -205,7 +216,7 @@ TEST_F(ScriptTest, XcodeWritesTheExportIntoNewFolders)
     Practice& p = engine();
     const QString target = path(QStringLiteral("out/deeper/main.swift"));
 
-    p.demonstrate(QStringLiteral("open:flowers,code:answer,xcode:") + target);
+    play(QStringLiteral("open:flowers,code:answer,xcode:") + target);
 
     QFile file(target);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -215,7 +226,8 @@ TEST_F(ScriptTest, XcodeWritesTheExportIntoNewFolders)
 
 TEST_F(ScriptTest, XcodeWritesNothingWithoutAQuestion)
 {
-    engine().demonstrate(QStringLiteral("none,xcode:") + path(QStringLiteral("none/main.swift")));
+    engine();
+    play(QStringLiteral("none,xcode:") + path(QStringLiteral("none/main.swift")));
 
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("none/main.swift"))));
 }
@@ -224,7 +236,7 @@ TEST_F(ScriptTest, KeptFieldsSetDirectlyAndTheExample)
 {
     Practice& p = engine();
 
-    p.demonstrate(QStringLiteral("closed,pane:420,pane:wide,pane:nan,pane:inf,example"));
+    play(QStringLiteral("closed,pane:420,pane:wide,pane:nan,pane:inf,example"));
 
     EXPECT_FALSE(p.kept().sidebarOpen);
     EXPECT_EQ(p.kept().paneWidth, 420.0);
@@ -244,11 +256,11 @@ TEST_F(ScriptTest, KeptFieldsSetDirectlyAndTheExample)
 
 TEST_F(ScriptTest, MalformedStepsAreSkippedAndQuitEnds)
 {
-    Practice& p = engine();
+    engine();
     QStringList window;
-    p.windowStep = [&](const QStringList& words) { window.append(words.join(QLatin1Char('|'))); };
+    script->windowStep = [&](const QStringList& words) { window.append(words.join(QLatin1Char('|'))); };
 
-    p.demonstrate(QStringLiteral(",bogus:1,open,by,,track::,count,picture,picture:/tmp/a:b.png,size:1200x800,stress,quit"));
+    play(QStringLiteral(",bogus:1,open,by,,track::,count,picture,picture:/tmp/a:b.png,size:1200x800,stress,quit"));
 
     EXPECT_EQ(lines.size(), 2);
     EXPECT_EQ(window, (QStringList{QStringLiteral("picture|/tmp/a:b.png"), QStringLiteral("size|1200x800"),

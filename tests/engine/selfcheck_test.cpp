@@ -2,6 +2,9 @@
 // play every rule.
 #include "engine_support.h"
 
+#include "engine/script.h"
+#include "engine/selfcheck.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -41,7 +44,7 @@ TEST_F(SelfCheckTest, EveryRuleHoldsOnTheTestBank)
 {
     Practice& p = engine(environment(fixtureBytes(QStringLiteral("bank.json"))));
 
-    EXPECT_EQ(p.selfTest(), 0);
+    EXPECT_EQ(SelfCheck(p).run(), 0);
 
     EXPECT_EQ(starting(QStringLiteral("ok   ")), 98) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(starting(QStringLiteral("FAIL ")), 0);
@@ -58,7 +61,7 @@ TEST_F(SelfCheckTest, ARefreshThatLosesTheFilterIsReportedAndCounted)
     // A refresh that forgets the learner's filter: exactly one rule says otherwise.
     QObject::connect(&p, &Practice::bankChanged, &p, [&p] { p.setFilter(QString()); });
 
-    EXPECT_EQ(p.selfTest(), 1);
+    EXPECT_EQ(SelfCheck(p).run(), 1);
 
     EXPECT_EQ(starting(QStringLiteral("FAIL ")), 1);
     EXPECT_TRUE(lines.contains(QStringLiteral("FAIL a refresh keeps the problem on screen, with the code typed in it "
@@ -74,7 +77,8 @@ TEST_F(SelfCheckTest, TheScriptStepEndsWithTheStatus)
     std::optional<int> status;
     p.exitWith = [&](int code) { status = code; };
 
-    p.demonstrate(QStringLiteral("selftest"));
+    Script script(p);
+    script.demonstrate(QStringLiteral("selftest"));
     EXPECT_TRUE(lines.isEmpty()) << "the check plays once the script has returned";
     QCoreApplication::processEvents();
 
@@ -86,7 +90,7 @@ TEST_F(SelfCheckTest, QuestionsNotFromAFileSkipOnlyTheRefreshGroup)
 {
     Practice& p = engineWithKeptCopy(fixtureBytes(QStringLiteral("bank.json")));
 
-    EXPECT_EQ(p.selfTest(), 0);
+    EXPECT_EQ(SelfCheck(p).run(), 0);
 
     EXPECT_EQ(starting(QStringLiteral("ok   ")), 93);
     EXPECT_EQ(starting(QStringLiteral("skip ")), 1);
@@ -110,7 +114,7 @@ TEST_F(SelfCheckTest, TwoBrokenRulesAndOneSkipEndWithBothSummaries)
             p.begin(p.bank().questions.first().id, false);
     });
 
-    EXPECT_EQ(p.selfTest(), 2);
+    EXPECT_EQ(SelfCheck(p).run(), 2);
 
     QStringList failed;
     for (const QString& line : lines)
@@ -128,7 +132,7 @@ TEST_F(SelfCheckTest, TwoBrokenRulesAndOneSkipEndWithBothSummaries)
 
 TEST_F(SelfCheckTest, TheSmallQuestionsFileIsCarriedByteForByte)
 {
-    EXPECT_EQ(Practice::smallQuestionsFile(), fixtureBytes(QStringLiteral("selfcheck-small.json")));
+    EXPECT_EQ(SelfCheck::smallQuestionsFile(), fixtureBytes(QStringLiteral("selfcheck-small.json")));
 }
 
 TEST_F(SelfCheckTest, ABankOfOneLevelAndOneLessonASectionSkipsWhatItCannotPlay)
@@ -137,7 +141,7 @@ TEST_F(SelfCheckTest, ABankOfOneLevelAndOneLessonASectionSkipsWhatItCannotPlay)
                                       {"c", "t-easy", "s2l", 2}, {"d", "t-easy", "s2l", 2}});
     Practice& p = engine(environment(bank));
 
-    EXPECT_EQ(p.selfTest(), 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(SelfCheck(p).run(), 0) << lines.join(QLatin1Char('\n')).toStdString();
 
     const QString needsLevels = QStringLiteral(" (these questions cannot play it: it needs two levels with questions)");
     const QStringList expected{
@@ -172,7 +176,7 @@ TEST_F(SelfCheckTest, ThreeQuestionsAreRefusedInOneLine)
     Practice& p = engine(environment(bankJson({{"a", "t-easy", "l", 1}, {"b", "t-medium", "l", 1},
                                                {"c", "t-easy", "l2", 2}})));
 
-    EXPECT_EQ(p.selfTest(), 1);
+    EXPECT_EQ(SelfCheck(p).run(), 1);
 
     EXPECT_EQ(lines, QStringList{QStringLiteral("The rules need four questions to be played, and there are 3. Name a "
                                                 "file of questions with TAVOLIN_BANK.")});

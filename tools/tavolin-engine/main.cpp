@@ -2,6 +2,7 @@
 // TAVOLIN_SUPPORT) on the questions it loads, e.g. the rules self-check:
 //   TAVOLIN_BANK=course.json TAVOLIN_DEMO=selftest tavolin-engine
 #include "engine/practice.h"
+#include "engine/script.h"
 
 #include <QCoreApplication>
 
@@ -11,5 +12,7 @@ int main(int argc, char** argv)
     Practice practice;
     if (!practice.script())
         return 0; // nothing to play
+    Script script(practice);
+    script.start();
     return QCoreApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "engine/engine_support.h"
+#include "engine/script.h"
 #include "ui/kit/theme.h"
 #include "ui/paint.h"
 #include "ui/shell/main-window.h"
@@ -20,12 +21,14 @@ protected:
         practice->printLine = [this](const QString& line) { printed.append(line); };
         practice->exitWith = [this](int status) { exited = status; };
         steps = std::make_unique<WindowSteps>(*practice);
-        practice->windowStep = [this](const QStringList& words) { steps->run(words); };
+        script = std::make_unique<Script>(*practice);
+        script->windowStep = [this](const QStringList& words) { steps->run(words); };
     }
 
     void TearDown() override
     {
         window.reset();
+        script.reset();
         steps.reset();
     }
 
@@ -40,6 +43,7 @@ protected:
     QStringList printed;
     std::optional<int> exited;
     std::unique_ptr<WindowSteps> steps;
+    std::unique_ptr<Script> script;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -81,7 +85,7 @@ TEST_F(WindowStepsTest, PictureDrawsAnAttachedSheetOverAVeil)
 {
     show();
     const QString plain = path("plain.png"), sheeted = path("folder/sheet.png");
-    practice->demonstrate("picture:" + plain);
+    script->demonstrate("picture:" + plain);
     const QImage bare(plain);
     ASSERT_FALSE(bare.isNull());
     EXPECT_EQ(bare.size(), window->root()->size() * window->root()->devicePixelRatio());
@@ -91,7 +95,7 @@ TEST_F(WindowStepsTest, PictureDrawsAnAttachedSheetOverAVeil)
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     const QString drawn = path("sheet.png");
-    practice->demonstrate("picture:" + drawn);
+    script->demonstrate("picture:" + drawn);
     const QImage veiled(drawn);
     ASSERT_FALSE(veiled.isNull());
     const QPoint corner(veiled.width() - 2, veiled.height() - 2);
@@ -100,7 +104,7 @@ TEST_F(WindowStepsTest, PictureDrawsAnAttachedSheetOverAVeil)
     const QPoint inside = sheet->mapToGlobal(QPoint(4, 4)) - window->root()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(veiled.pixelColor(inside), Theme::card()) << "the sheet drawn over the veil, where it stands";
 
-    practice->demonstrate("picture:" + sheeted + ",picture:");
+    script->demonstrate("picture:" + sheeted + ",picture:");
     EXPECT_FALSE(QFile::exists(sheeted)) << "a path that cannot be written leaves nothing";
 }
 
@@ -108,19 +112,19 @@ TEST_F(WindowStepsTest, SizeResizesTheContentAfterAMoment)
 {
     show();
     const QSize before = window->root()->size();
-    practice->demonstrate("size:1200x800");
+    script->demonstrate("size:1200x800");
     QTest::qWait(1000);
     EXPECT_EQ(window->root()->size(), before);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->root()->size() == QSize(1200, 800); }, 2000));
 
-    practice->demonstrate("size:1300");
+    script->demonstrate("size:1300");
     QTest::qWait(1700);
     EXPECT_EQ(window->root()->size(), QSize(1200, 800)) << "one number does nothing";
 }
 
 TEST_F(WindowStepsTest, StressWithoutAWindowSaysSoAndFails)
 {
-    practice->demonstrate("stress");
+    script->demonstrate("stress");
     QTest::qWait(1500);
     EXPECT_FALSE(exited) << "it waits two seconds first";
     ASSERT_TRUE(QTest::qWaitFor([&] { return exited.has_value(); }, 2000));
@@ -131,7 +135,7 @@ TEST_F(WindowStepsTest, StressWithoutAWindowSaysSoAndFails)
 TEST_F(WindowStepsTest, StressResizesFourHundredTimesAndEndsWell)
 {
     show();
-    practice->demonstrate("stress");
+    script->demonstrate("stress");
     ASSERT_TRUE(QTest::qWaitFor([&] { return exited.has_value(); }, 30000));
     EXPECT_EQ(*exited, 0);
     EXPECT_EQ(printed, QStringList{"RESIZED 400 TIMES, STILL RUNNING"});
