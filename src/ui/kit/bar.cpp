@@ -45,6 +45,12 @@ QSize Bar::sizeHint() const
 void Bar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(QRectF(0, 0, width(), 1), Theme::rule());
-    painter.fillRect(QRectF(0, 0, fillWidth(), thick_), dim_ ? Theme::ink4() : Theme::accent());
+    paintBar(painter, QRectF(0, 0, width(), thick_), shown_ ? shown_->value() : fraction_, dim_);
+}
+
+void paintBar(QPainter& painter, const QRectF& rect, double fraction, bool dim)
+{
+    painter.fillRect(QRectF(rect.topLeft(), QSizeF(rect.width(), 1)), Theme::rule());
+    painter.fillRect(QRectF(rect.topLeft(), QSizeF(qMax(0.0, fraction * rect.width()), rect.height())),
+                     dim ? Theme::ink4() : Theme::accent());
 }

@@ -2,7 +2,12 @@
 
 #include <QWidget>
 
+class QPainter;
 class Spring;
+
+// Paints a score bar in `rect`, whose height is the bar's thickness: a 1-point rule across the
+// top and over it a fill of `fraction` of the width (none below 0), ink4 when `dim`, else accent.
+void paintBar(QPainter& painter, const QRectF& rect, double fraction, bool dim);
 
 // A score bar: a thin rule across the width and a fill of `fraction` of it, `thick` high.
 class Bar : public QWidget

@@ -36,13 +36,20 @@ void Star::setColor(const QColor& color)
 
 void Star::paintEvent(QPaintEvent*)
 {
-    const qreal scale = qMin(width(), height()) / 12.0;
     QPainter painter(this);
+    paintStar(painter, QRectF(rect()), filled_, color_);
+}
+
+void paintStar(QPainter& painter, const QRectF& frame, bool filled, const QColor& color)
+{
+    const qreal scale = qMin(frame.width(), frame.height()) / 12.0;
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((width() - 12 * scale) / 2, (height() - 12 * scale) / 2);
+    painter.translate(frame.center() - QPointF(6 * scale, 6 * scale));
     painter.scale(scale, scale);
-    if (filled_)
-        painter.fillPath(outline(), color_);
+    if (filled)
+        painter.fillPath(Star::outline(), color);
     else
-        painter.strokePath(outline(), QPen(color_, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(Star::outline(), QPen(color, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.restore();
 }

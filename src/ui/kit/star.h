@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QWidget>
 
+class QPainter;
+
 // A four-pointed star with curved sides, filled or outlined, kept square inside its frame.
 class Star : public QWidget
 {
@@ -26,3 +28,7 @@ private:
     bool filled_;
     QColor color_;
 };
+
+// Paints the star as large as fits square in the middle of `frame`: filled with `color`, or
+// outlined in it.
+void paintStar(QPainter& painter, const QRectF& frame, bool filled, const QColor& color);
