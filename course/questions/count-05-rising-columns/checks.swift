@@ -1,0 +1,7 @@
+expect(risingColumns([[1, 5, 2], [3, 4, 2], [6, 9, 8]]), equals: 2, "a column that falls once is out")
+expect(risingColumns([[1, 2, 3, 4], [0, 5, 6, 7]]), equals: 3, "more columns than rows")
+expect(risingColumns([[4, 1], [4, 2], [3, 3]]), equals: 1, "a fall in the last row counts too")
+expect(risingColumns([[7, 7], [7, 7]]), equals: 2, "equal numbers do not fall")
+expect(risingColumns([[-3, 0], [-5, 2]]), equals: 1, "numbers below zero")
+expect(risingColumns([[9, 1, 5]]), equals: 3, "one row: no column falls")
+expect(risingColumns([]), equals: 0, "no rows")

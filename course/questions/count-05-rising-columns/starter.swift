@@ -1,0 +1,3 @@
+func risingColumns(_ grid: [[Int]]) -> Int {
+    grid.first?.count ?? 0
+}

@@ -1,0 +1,6 @@
+expect(repeatedRowPairs([[1, 2], [3, 4], [1, 2], [1, 2]]), equals: 3, "three equal rows make three pairs")
+expect(repeatedRowPairs([[5, 6], [7, 8], [5, 6], [7, 8]]), equals: 2, "two rows repeated once each")
+expect(repeatedRowPairs([[1, 2], [2, 1]]), equals: 0, "the same numbers in another order")
+expect(repeatedRowPairs([[-1, 0, 4], [-1, 0, 4]]), equals: 1, "numbers below zero")
+expect(repeatedRowPairs([[9, 9]]), equals: 0, "one row has no pair")
+expect(repeatedRowPairs([]), equals: 0, "no rows")

@@ -1,0 +1,3 @@
+func repeatedRowPairs(_ grid: [[Int]]) -> Int {
+    0
+}

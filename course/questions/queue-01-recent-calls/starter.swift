@@ -1,0 +1,5 @@
+final class CallCounter {
+    func call(at time: Int) -> Int {
+        1
+    }
+}

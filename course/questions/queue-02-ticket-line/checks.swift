@@ -1,0 +1,6 @@
+expect(timeToFinish([2, 3, 2], 2), equals: 6, "the last in line, after two rounds")
+expect(timeToFinish([5, 1, 1], 0), equals: 7, "the others leave and the first buys alone")
+expect(timeToFinish([1, 4, 2, 3], 1), equals: 10, "people behind buy one round less")
+expect(timeToFinish([3, 3, 3], 0), equals: 7, "the same wants: the front finishes first")
+expect(timeToFinish([1, 1, 1], 1), equals: 2, "one ticket each")
+expect(timeToFinish([4], 0), equals: 4, "alone in the line")

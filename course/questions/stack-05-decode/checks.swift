@@ -1,0 +1,7 @@
+expect(unpacked("3[ab]c"), equals: "abababc", "one bracket, then a letter")
+expect(unpacked("2[x2[y]]z"), equals: "xyyxyyz", "brackets inside brackets")
+expect(unpacked("10[a]"), equals: "aaaaaaaaaa", "a count of two digits")
+expect(unpacked("ab2[c]3[de]f"), equals: "abccdededef", "letters around brackets side by side")
+expect(unpacked("2[2[2[q]]]"), equals: "qqqqqqqq", "three levels deep")
+expect(unpacked("plain"), equals: "plain", "no brackets at all")
+expect(unpacked(""), equals: "", "an empty text")

@@ -1,0 +1,3 @@
+func unpacked(_ packed: String) -> String {
+    packed.filter { $0.isLetter }
+}

@@ -1,0 +1,7 @@
+expect(withoutTwins("abbaca"), equals: "ca", "a cancelled pair lets its neighbours cancel")
+expect(withoutTwins("abba"), equals: "", "everything cancels")
+expect(withoutTwins("aaa"), equals: "a", "three in a row leave one")
+expect(withoutTwins("xyzz"), equals: "xy", "a pair at the end")
+expect(withoutTwins("abc"), equals: "abc", "no neighbours are equal")
+expect(withoutTwins("aA"), equals: "aA", "a small and a capital letter differ")
+expect(withoutTwins(""), equals: "", "an empty text")

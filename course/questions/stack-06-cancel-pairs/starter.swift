@@ -1,0 +1,3 @@
+func withoutTwins(_ text: String) -> String {
+    text
+}

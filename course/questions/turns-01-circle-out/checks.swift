@@ -1,0 +1,6 @@
+expect(lastInCircle(5, 2), equals: 3, "every second player leaves")
+expect(lastInCircle(6, 5), equals: 1, "counting goes round the circle")
+expect(lastInCircle(10, 4), equals: 5, "counting starts again after each player leaves")
+expect(lastInCircle(3, 10), equals: 2, "a step longer than the circle")
+expect(lastInCircle(4, 1), equals: 4, "a step of 1: the last player stays")
+expect(lastInCircle(1, 7), equals: 1, "one player is the last")

@@ -1,0 +1,3 @@
+func lastInCircle(_ count: Int, _ step: Int) -> Int {
+    count
+}

@@ -1,0 +1,3 @@
+func winningParty(_ council: String) -> String {
+    council.first == "B" ? "B" : "A"
+}
