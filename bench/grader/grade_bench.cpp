@@ -1,9 +1,12 @@
-// Submit-to-grade time for a small passing question, next to the bare floor: the same three
-// files compiled by swiftc with its default flags and run with no sandbox. Our flags without
-// the sandbox, and one compiled program run with and without it, show what the sandbox
-// itself costs.
+// Submit-to-grade time for a small passing question next to the plain floor a learner would
+// run by hand (swiftc -swift-version 6 Expect.swift Submission.swift main.swift -o sub &&
+// ./sub), all in one run, the rows taking turns. Beside them, each way of building and
+// running the same three files without the sandbox, and one compiled program run with and
+// without the sandbox, show where the time goes.
+//
+// TAVOLIN_GRADE_BEFORE may name another tavolin-grade (an older build) to time beside ours.
 
-#include "bank/question.h"
+#include "bank/bank.h"
 #include "grader/build.h"
 #include "grader/command.h"
 #include "grader/grade.h"
@@ -25,90 +28,141 @@
 
 namespace {
 
-const QString code = QStringLiteral("func total(_ numbers: [Int]) -> Int {\n    numbers.reduce(0, +)\n}\n");
-const QString checks = QStringLiteral("expect(total([1, 2, 3]), equals: 6, \"1 + 2 + 3 is 6\")\n"
-                                      "expect(total([]), equals: 0, \"nothing adds up to 0\")\n");
+const QString bankFile = QStringLiteral(TAVOLIN_FIXTURES "/bank.json");
+const QString questionId = QStringLiteral("sum-all");
 
-Question question()
+const Question& question()
 {
-    Question q;
-    q.id = QStringLiteral("sum-all");
-    q.checks = checks;
-    q.isolation = QStringLiteral("MainActor");
-    return q;
+    static const Question once = [] {
+        const std::optional<Bank> bank = Bank::read(bankFile);
+        const Question* found = bank ? bank->question(questionId) : nullptr;
+        return found ? *found : Question();
+    }();
+    return once;
 }
 
-void writeSources(const QTemporaryDir& folder)
-{
-    for (const auto& [name, text] : {std::pair {QStringLiteral("Expect.swift"), expectSwift()},
-                                     std::pair {QStringLiteral("Submission.swift"), code},
-                                     std::pair {QStringLiteral("main.swift"), checks}}) {
-        QFile file(folder.filePath(name));
-        file.open(QIODevice::WriteOnly);
-        file.write(text.toUtf8());
+// The three files, written once, in a folder of their own.
+class Sources {
+public:
+    Sources()
+    {
+        for (const auto& [name, text] : {std::pair {QStringLiteral("Expect.swift"), expectSwift()},
+                                         std::pair {QStringLiteral("Submission.swift"), question().answer},
+                                         std::pair {QStringLiteral("main.swift"), question().checks.value_or(QString())}}) {
+            QFile file(folder.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(text.toUtf8());
+        }
     }
-}
+    QString path() const { return QFileInfo(folder.path()).canonicalFilePath(); }
 
-// Writes the three files into a fresh folder, compiles them with the extra arguments and
-// runs the program directly.
-void compileAndRunBare(benchmark::State& state, const QStringList& extra)
-{
+private:
     QTemporaryDir folder;
-    writeSources(folder);
-    const QString swiftc = swiftCompiler().value_or(QString());
-    const Command::Result compiled = Command::run(
-        QStringList {swiftc} + extra
-            + QStringList {"-o", "submission", "Expect.swift", "Submission.swift", "main.swift"},
-        folder.path(), 120);
-    const Command::Result ran = Command::run({folder.filePath("submission")}, folder.path(), 12);
-    if (compiled.status != 0 || ran.status != 0 || !ran.stdout.startsWith(QStringLiteral("✓")))
-        state.SkipWithError("the bare build did not pass");
+};
+
+const Sources& sources()
+{
+    static const Sources once;
+    return once;
 }
 
-void Grade_Sandboxed(benchmark::State& state)
+const QString swiftc = swiftCompiler().value_or(QString());
+const QString files = QStringLiteral("Expect.swift Submission.swift main.swift");
+
+// One shell line in the sources' folder; the run must pass its checks.
+void shell(benchmark::State& state, const QString& line)
 {
-    const Question q = question();
+    const Command::Result result = Command::run({"/bin/sh", "-c", line}, sources().path(), 120);
+    if (result.status != 0 || !result.stdout.startsWith(QStringLiteral("✓")) || result.stdout.contains(u'✗'))
+        state.SkipWithError(("did not pass: " + result.output.left(300)).toStdString().c_str());
+}
+
+// The floor: what a learner would type.
+void Floor(benchmark::State& state)
+{
+    for (auto _ : state)
+        shell(state, "'" + swiftc + "' -swift-version 6 " + files + " -o sub && ./sub");
+}
+
+// The grade as the app makes it, in its own process.
+void Grade_InProcess(benchmark::State& state)
+{
     for (auto _ : state) {
-        const Grade grade = gradeChecks(code, q);
+        const Grade grade = gradeChecks(question().answer, question());
         if (!grade.passed)
             state.SkipWithError("the grade did not pass");
     }
 }
 
-void Floor_DefaultFlagsNoSandbox(benchmark::State& state)
+// The grade as a whole process, as the command-line grader makes it.
+void gradeTool(benchmark::State& state, const QString& tool)
 {
-    for (auto _ : state)
-        compileAndRunBare(state, {});
+    for (auto _ : state) {
+        const Command::Result result = Command::run(
+            {tool, "--bank", bankFile, "--question", questionId, "--answer"}, sources().path(), 120);
+        if (result.status != 0)
+            state.SkipWithError(("the grade did not pass: " + result.output.left(300)).toStdString().c_str());
+    }
 }
 
-void OurFlags_NoSandbox(benchmark::State& state)
+void Grade_Tool(benchmark::State& state)
 {
-    const Question q = question();
-    for (auto _ : state)
-        compileAndRunBare(state, flags(q.isolation, q.swift) + speedFlags());
+    gradeTool(state, QStringLiteral(TAVOLIN_GRADE_TOOL));
 }
 
-BENCHMARK(Grade_Sandboxed)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Floor_DefaultFlagsNoSandbox)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(OurFlags_NoSandbox)->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+void Grade_ToolBefore(benchmark::State& state)
+{
+    gradeTool(state, qEnvironmentVariable("TAVOLIN_GRADE_BEFORE"));
+}
+
+// The ways of building and running, each without the sandbox and with the question's flags.
+QString questionFlags()
+{
+    return flags(question().isolation, question().swift).join(u' ');
+}
+
+void Way_CompiledWholeModule(benchmark::State& state)
+{
+    for (auto _ : state)
+        shell(state, "'" + swiftc + "' " + questionFlags() + " -wmo " + files + " -o sub && ./sub");
+}
+
+void Way_CompiledWholeModuleLld(benchmark::State& state)
+{
+    for (auto _ : state)
+        shell(state, "'" + swiftc + "' " + questionFlags() + " -wmo -use-ld=lld " + files + " -o sub && ./sub");
+}
+
+void Way_Immediate(benchmark::State& state)
+{
+    const QString frontend = QFileInfo(QFileInfo(swiftc).canonicalFilePath()).dir().filePath("swift-frontend");
+    for (auto _ : state)
+        shell(state, "'" + frontend + "' -interpret " + files + " " + questionFlags() + " -module-name submission");
+}
+
+const auto repeated = [](benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+};
+BENCHMARK(Floor)->Apply(repeated);
+BENCHMARK(Grade_InProcess)->Apply(repeated);
+BENCHMARK(Grade_Tool)->Apply(repeated);
+BENCHMARK(Way_CompiledWholeModule)->Apply(repeated);
+BENCHMARK(Way_CompiledWholeModuleLld)->Apply(repeated);
+BENCHMARK(Way_Immediate)->Apply(repeated);
 
 // One program compiled once, then only run: shut in as the grader runs it, or directly.
 class Compiled {
 public:
     Compiled()
     {
-        writeSources(folder);
         const Command::Result compiled = Command::run(
-            QStringList {swiftc} + speedFlags()
-                + QStringList {"-o", "submission", "Expect.swift", "Submission.swift", "main.swift"},
-            folder.path(), 120);
+            {"/bin/sh", "-c", "'" + swiftc + "' -wmo " + files + " -o " + binary()}, sources().path(), 120);
         ok = compiled.status == 0;
     }
-    QString binary() const { return QFileInfo(folder.filePath("submission")).canonicalFilePath(); }
+    QString binary() const { return folder.filePath("submission"); }
     QString job() const { return QFileInfo(folder.path()).canonicalFilePath(); }
 
     QTemporaryDir folder;
-    QString swiftc = swiftCompiler().value_or(QString());
     QStringList runtime = targetInfo(swiftc).value_or(TargetInfo()).runtimeLibraryPaths;
     bool ok = false;
 };
@@ -124,7 +178,7 @@ void Run_ShutIn(benchmark::State& state)
     Compiled& program = compiled();
     for (auto _ : state) {
         QString failure;
-        const auto result = runShutIn(program.job(), program.binary(), program.runtime,
+        const auto result = runShutIn(program.job(), {{program.binary()}, program.runtime},
                                       Grader().sandbox, failure);
         if (!program.ok || !result || result->result.status != 0)
             state.SkipWithError("the shut-in run did not pass");
@@ -162,6 +216,8 @@ public:
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("TAVOLIN_GRADE_BEFORE"))
+        BENCHMARK(Grade_ToolBefore)->Apply(repeated);
     // The rows take turns, so that a busy moment of the machine falls on all of them.
     std::vector<char*> arguments(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
@@ -170,19 +226,20 @@ int main(int argc, char** argv)
     benchmark::Initialize(&count, arguments.data());
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double grade = reporter.medians["Grade_Sandboxed"];
-    const double floor = reporter.medians["Floor_DefaultFlagsNoSandbox"];
-    const double bare = reporter.medians["OurFlags_NoSandbox"];
+
+    const double floor = reporter.medians["Floor"];
+    if (floor > 0) {
+        std::printf("medians against the floor (%.0f ms):\n", floor);
+        for (const auto& [name, median] : reporter.medians) {
+            if (name != "Floor" && !name.starts_with("Run_"))
+                std::printf("  %-28s %6.0f ms  %.2f of the floor\n", name.c_str(), median, median / floor);
+        }
+    }
     const double shutIn = reporter.medians["Run_ShutIn"];
     const double direct = reporter.medians["Run_Bare"];
-    if (grade > 0 && floor > 0 && bare > 0) {
-        std::printf("median grade %.0f ms, floor %.0f ms: grade/floor %.2f\n", grade, floor, grade / floor);
-        std::printf("sandbox and grading cost %.0f ms over our flags without it: %.1f%% of the floor\n",
-                    grade - bare, 100.0 * (grade - bare) / floor);
-    }
-    if (shutIn > 0 && direct > 0 && floor > 0)
-        std::printf("one run shut in %.1f ms, directly %.1f ms: the sandbox adds %.1f ms, %.1f%% of the floor\n",
-                    shutIn, direct, shutIn - direct, 100.0 * (shutIn - direct) / floor);
+    if (shutIn > 0 && direct > 0)
+        std::printf("one compiled program shut in %.1f ms, directly %.1f ms: the sandbox adds %.1f ms\n",
+                    shutIn, direct, shutIn - direct);
     benchmark::Shutdown();
     return 0;
 }

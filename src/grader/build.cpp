@@ -2,6 +2,7 @@
 
 #include "command.h"
 #include "grade.h"
+#include "immediate.h"
 #include "sandbox.h"
 #include "toolchain.h"
 
@@ -23,10 +24,10 @@ const QString compiledName = QStringLiteral("submission");
 constexpr int compileLimit = 120; // compiling
 constexpr qsizetype keptLines = 200;
 
-Run notBuilt(const QString& message)
+Run notBuilt(const QStringList& messages)
 {
     Run run;
-    run.compileErrors = QStringList {message};
+    run.compileErrors = messages;
     return run;
 }
 
@@ -72,16 +73,10 @@ QStringList nonEmptyLines(const QString& text, qsizetype most)
     return lines;
 }
 
-// Runs the compiled program shut in and reads what it did.
-Run runCompiled(const QString& job, const QString& swiftc, const Grader& grader)
+// What the program did, shut in.
+Run ranShutIn(const ShutIn& shutIn)
 {
-    QString failure;
-    const QStringList runtime = targetInfo(swiftc).value_or(TargetInfo()).runtimeLibraryPaths;
-    const std::optional<ShutIn> shutIn = runShutIn(
-        job, QDir(job).filePath(compiledName), runtime, grader.sandbox, failure);
-    if (!shutIn)
-        return stoppedBeforeStart(failure);
-    const Command::Result& result = shutIn->result;
+    const Command::Result& result = shutIn.result;
     Run run;
     run.status = result.status;
     run.errorOutput = result.output.mid(result.stdout.size());
@@ -89,8 +84,26 @@ Run runCompiled(const QString& job, const QString& swiftc, const Grader& grader)
     // Killed at the CPU limit (SIGXCPU, or SIGKILL when the soft and hard limits are one)
     // or by the memory cap, as the sandbox reports them: 128 + the signal.
     run.timedOut = result.timedOut || result.status == 152 || result.status == 137;
-    run.outOfMemory = shutIn->killedForMemory;
+    run.outOfMemory = shutIn.killedForMemory;
     return run;
+}
+
+// Compiles the sources in the job folder into a program and runs it shut in.
+Run compileThenRun(const QString& job, const QMap<QString, QString>& files,
+                   const QStringList& flags, const QString& swiftc, const Grader& grader)
+{
+    QStringList compile {swiftc};
+    compile << flags << testingFlags(files, QStringLiteral("linux"), true) << speedFlags()
+            << QStringLiteral("-o") << compiledName << files.keys(); // keys come sorted
+    const Command::Result compiled = Command::run(compile, job, compileLimit);
+    if (compiled.status != 0)
+        return notBuilt(errors(compiled.output));
+
+    const Confined program {{QDir(job).filePath(compiledName)},
+                            targetInfo(swiftc).value_or(TargetInfo()).runtimeLibraryPaths};
+    QString failure;
+    const std::optional<ShutIn> shutIn = runShutIn(job, program, grader.sandbox, failure);
+    return shutIn ? ranShutIn(*shutIn) : stoppedBeforeStart(failure);
 }
 
 } // namespace
@@ -125,7 +138,7 @@ Run compileAndRun(const QMap<QString, QString>& files, const QStringList& flags,
     const QString made = QDir(QDir::tempPath()).filePath(
         QStringLiteral("tavolin-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     if (const auto failed = makePrivateFolder(made))
-        return notBuilt(QStringLiteral("Could not make the job folder: ") + *failed);
+        return notBuilt({QStringLiteral("Could not make the job folder: ") + *failed});
     const QString resolved = QFileInfo(made).canonicalFilePath();
     const QString job = resolved.isEmpty() ? made : resolved;
     const auto removeJob = [&job] { QDir(job).removeRecursively(); };
@@ -133,27 +146,20 @@ Run compileAndRun(const QMap<QString, QString>& files, const QStringList& flags,
     for (auto it = files.begin(); it != files.end(); ++it) {
         if (const auto failed = write(QDir(job).filePath(it.key()), it.value())) {
             removeJob();
-            return notBuilt(QStringLiteral("Could not write the job folder: ") + *failed);
+            return notBuilt({QStringLiteral("Could not write the job folder: ") + *failed});
         }
     }
 
     const std::optional<QString> swiftc = swiftCompiler();
     if (!swiftc) {
         removeJob();
-        return notBuilt(missingCompilerMessage());
+        return notBuilt({missingCompilerMessage()});
     }
-    QStringList compile {*swiftc};
-    compile << flags << testingFlags(files, QStringLiteral("linux"), true) << speedFlags()
-            << QStringLiteral("-o") << compiledName << files.keys(); // keys come sorted
-    const Command::Result compiled = Command::run(compile, job, compileLimit);
-    if (compiled.status != 0) {
-        removeJob();
-        Run run;
-        run.compileErrors = errors(compiled.output);
-        return run;
-    }
-
-    Run run = runCompiled(job, *swiftc, grader);
+    // Immediate mode first: no link step. Where it cannot tell, the program is compiled.
+    const std::optional<ImmediateRun> immediate = runImmediately(job, files, flags, *swiftc, grader.sandbox);
+    Run run = !immediate                ? compileThenRun(job, files, flags, *swiftc, grader)
+              : immediate->compileErrors ? notBuilt(*immediate->compileErrors)
+                                         : ranShutIn(immediate->shutIn);
     removeJob();
     return run;
 }

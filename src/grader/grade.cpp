@@ -12,14 +12,18 @@
 
 namespace {
 
-// The error output without the Swift runtime's stack trace: "Current stack trace:" and the
-// numbered frames after it, which would push the runtime's own message out of the last lines.
+// The error output without stack traces, which would push the runtime's own message out of
+// the last lines: the Swift runtime's ("Current stack trace:" and the numbered frames after
+// it) and, when the compiler ran the program in immediate mode, the compiler's own
+// ("Stack dump:" and everything after it, printed as the process dies).
 QStringList withoutStackTrace(const QString& errorOutput)
 {
-    static const QRegularExpression frame(QStringLiteral("^\\d+\\s+\\S.*\\s0x[0-9a-fA-F]+\\s"));
+    static const QRegularExpression frame(QStringLiteral("^\\d+\\s+\\S.*\\s0x[0-9a-fA-F]+(\\s|$)"));
     QStringList kept;
     bool inTrace = false;
     for (const QString& piece : errorOutput.split(u'\n', Qt::SkipEmptyParts)) {
+        if (piece == QStringLiteral("Stack dump:"))
+            break;
         if (piece == QStringLiteral("Current stack trace:")) {
             inTrace = true;
             continue;

@@ -12,10 +12,14 @@
 
 namespace {
 
-// Per process: 10 s of CPU, 2048 blocks of file, 1 GiB of address space. dash takes one
-// limit per ulimit, and a limit that cannot be set must not let the program run.
-const QString limits = QStringLiteral(
-    "ulimit -t 10 && ulimit -f 2048 && ulimit -v 1048576 || exit 125; ");
+// Per process: 10 s of CPU, 2048 blocks of file, and the address space given (in KiB).
+// dash takes one limit per ulimit, and a limit that cannot be set must not let the program
+// run.
+QString limits(qint64 addressSpace)
+{
+    return QStringLiteral("ulimit -t 10 && ulimit -f 2048 && ulimit -v %1 || exit 125; ")
+        .arg(addressSpace / 1024);
+}
 
 // Where this process sits in each control group hierarchy that has the controller:
 // the folder under which a group of ours would go.
@@ -235,20 +239,20 @@ Cage::~Cage()
         empty(group);
 }
 
-QString sandboxShellLine(const Cage& cage)
+QString sandboxShellLine(const Cage& cage, qint64 addressSpace)
 {
     // Joining is best effort: a group we could make but not enter leaves the run to the
     // wall clock, as on a system without groups.
-    QString line = limits;
+    QString line = limits(addressSpace);
     for (const QString& file : cage.joinFiles())
         line += QStringLiteral("{ echo $$ > %1; } 2>/dev/null; ").arg(quoted(file));
     return line + QStringLiteral("exec \"$0\" \"$@\"");
 }
 
-std::optional<ShutIn> runShutIn(const QString& job, const QString& binary,
-                                const QStringList& runtime, const QString& profile,
-                                QString& failure)
+std::optional<ShutIn> runShutIn(const QString& job, const Confined& program,
+                                const QString& profile, QString& failure)
 {
+    Q_ASSERT_X(!program.command.isEmpty(), "runShutIn", "a program to run");
     const std::optional<QString> bwrap = bubblewrap();
     if (!bwrap) {
         failure = QStringLiteral("The program could not be run: the sandbox bubblewrap (bwrap) "
@@ -256,8 +260,8 @@ std::optional<ShutIn> runShutIn(const QString& job, const QString& binary,
         return std::nullopt;
     }
     const std::optional<QStringList> arguments = sandboxArguments(profile,
-        {{QStringLiteral("JOB"), {job}}, {QStringLiteral("BINARY"), {binary}},
-         {QStringLiteral("RUNTIME"), runtime}});
+        {{QStringLiteral("JOB"), {job}}, {QStringLiteral("BINARY"), {program.command.first()}},
+         {QStringLiteral("RUNTIME"), program.readable}});
     if (!arguments) {
         failure = QStringLiteral("The program could not be run: the sandbox profile %1 could "
                                  "not be read.").arg(profile);
@@ -265,8 +269,9 @@ std::optional<ShutIn> runShutIn(const QString& job, const QString& binary,
     }
     const Cage cage;
     const Command::Result result = Command::run(
-        QStringList {QStringLiteral("/bin/sh"), QStringLiteral("-c"), sandboxShellLine(cage), *bwrap}
-            + *arguments,
+        QStringList {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                     sandboxShellLine(cage, program.addressSpace), *bwrap}
+            + *arguments + program.command.mid(1),
         job, 12);
     return ShutIn {result, cage.killedForMemory()};
 }

@@ -51,9 +51,12 @@ private:
     QString memoryEvents; // the memory group's file that counts its kills; empty: no cap
 };
 
-// The shell line that sets the limits, joins the cage and becomes bubblewrap ("$0") with
-// its arguments ("$@").
-QString sandboxShellLine(const Cage& cage);
+// The address space each process of a compiled program may take.
+constexpr qint64 programAddressSpace = qint64(1) << 30;
+
+// The shell line that sets the limits (the address space in bytes), joins the cage and
+// becomes bubblewrap ("$0") with its arguments ("$@").
+QString sandboxShellLine(const Cage& cage, qint64 addressSpace = programAddressSpace);
 
 // What a run shut in did.
 struct ShutIn {
@@ -61,9 +64,17 @@ struct ShutIn {
     bool killedForMemory = false; // the cage killed one of its processes at the memory cap
 };
 
-// Runs the compiled program (binary, in the job folder) under the profile, with the folders
-// of the runtime libraries it loads readable, the limits and a cage, for at most 12 s of
-// wall clock. Nothing, and the reason in failure, when bubblewrap or the profile is missing.
-std::optional<ShutIn> runShutIn(const QString& job, const QString& binary,
-                                const QStringList& runtime, const QString& profile,
-                                QString& failure);
+// What to run shut in: the program (an absolute path, the profile's BINARY) and the
+// arguments that follow it, the folders it loads from besides the system's (RUNTIME,
+// read-only), and the address space each of its processes may take.
+struct Confined {
+    QStringList command;
+    QStringList readable;
+    qint64 addressSpace = programAddressSpace;
+};
+
+// Runs the program in the job folder under the profile, with the limits and a cage, for at
+// most 12 s of wall clock. Nothing, and the reason in failure, when bubblewrap or the
+// profile is missing.
+std::optional<ShutIn> runShutIn(const QString& job, const Confined& program,
+                                const QString& profile, QString& failure);

@@ -112,6 +112,23 @@ std::optional<TargetInfo> targetInfo(const QString& swiftc)
     return answer;
 }
 
+std::optional<Frontend> frontendOf(const QString& swiftc)
+{
+    const auto inToolchain = [](const QString& bin) -> std::optional<Frontend> {
+        const QFileInfo program(bin + QStringLiteral("/swift-frontend"));
+        const QString toolchain = QFileInfo(bin + QStringLiteral("/..")).canonicalFilePath();
+        if (!program.isExecutable() || toolchain.isEmpty())
+            return std::nullopt;
+        return Frontend {program.canonicalFilePath(), toolchain, toolchain + QStringLiteral("/lib/swift")};
+    };
+    if (auto beside = inToolchain(QFileInfo(QFileInfo(swiftc).canonicalFilePath()).path()))
+        return beside;
+    const std::optional<TargetInfo> info = targetInfo(swiftc);
+    if (!info)
+        return std::nullopt;
+    return inToolchain(info->runtimeResourcePath + QStringLiteral("/../../bin"));
+}
+
 std::optional<TestKit> testKit(const QString& sdk)
 {
     if (auto kit = TestKits::cached(sdk))
@@ -138,11 +155,14 @@ std::optional<TestKit> testKit(const QString& sdk)
     return kit;
 }
 
+bool importsTestKit(const QMap<QString, QString>& files)
+{
+    return uses(files, QStringLiteral("import Testing")) || uses(files, QStringLiteral("import XCTest"));
+}
+
 QStringList testingFlags(const QMap<QString, QString>& files, const QString& sdk, bool runs)
 {
-    const bool testing = uses(files, QStringLiteral("import Testing"));
-    const bool xctest = uses(files, QStringLiteral("import XCTest"));
-    if (!testing && !xctest)
+    if (!importsTestKit(files))
         return {};
     const std::optional<TestKit> kit = testKit(sdk);
     if (!kit)

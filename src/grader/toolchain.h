@@ -28,6 +28,21 @@ struct TargetInfo {
 // what it answers holds, wherever its own file sits.
 std::optional<TargetInfo> targetInfo(const QString& swiftc);
 
+// The compiler's frontend (swift-frontend), which the driver runs to compile, with the
+// toolchain folder that holds it (bin, lib) and the runtime's resource folder in it.
+struct Frontend {
+    QString program;
+    QString toolchain;
+    QString resources;
+
+    friend bool operator==(const Frontend&, const Frontend&) = default;
+};
+
+// The frontend of the compiler: beside the compiler's own file when that is the
+// toolchain's driver, as the driver finds it; otherwise (a wrapper, a proxy) in the
+// toolchain its target info names. Nothing when there is none.
+std::optional<Frontend> frontendOf(const QString& swiftc);
+
 // The folders a submission needs to import and run a test framework: where the modules
 // are (frameworks), the libraries (lib) and the macro plugins (plugins).
 struct TestKit {
@@ -48,6 +63,9 @@ struct TestKits {
 // The test kit of the platform's SDK under the compiler's toolchain (from its target info);
 // nothing when it cannot tell.
 std::optional<TestKit> testKit(const QString& sdk);
+
+// Whether any of the sources imports a test framework (Testing or XCTest).
+bool importsTestKit(const QMap<QString, QString>& files);
 
 // Extra compiler (and, when runs, linker) arguments for sources that import Testing or
 // XCTest; empty when none does or no kit is found.

@@ -105,11 +105,25 @@ TEST(Toolchain, AWrapperCompilerGradesAndIsAskedForItsPathsOnce)
         EXPECT_EQ(grade.summary, "The check passed.") << grade.details.join("\n").toStdString();
     }
     EXPECT_EQ(wrapper.callsWith("-print-target-info").size(), 1) << wrapper.calls().join("\n").toStdString();
-    EXPECT_EQ(wrapper.callsWith("Submission.swift").size(), 2);
     const std::optional<TargetInfo> info = targetInfo(wrapper.path());
     ASSERT_TRUE(info);
     EXPECT_EQ(info, targetInfo(swiftCompiler().value()));
     EXPECT_FALSE(info->runtimeLibraryPaths.isEmpty());
+}
+
+TEST(Toolchain, TheFrontendIsTheOneOfTheToolchainTheCompilerNames)
+{
+    // The toolchain's own driver has its frontend beside it, and is not asked; a wrapper is
+    // asked for its toolchain. Both name the same toolchain, the one the target info names.
+    const QString real = swiftCompiler().value();
+    const WrapperCompiler wrapper;
+    const std::optional<Frontend> frontend = frontendOf(real);
+    ASSERT_TRUE(frontend);
+    EXPECT_EQ(frontendOf(wrapper.path()), frontend);
+    EXPECT_EQ(wrapper.callsWith("-print-target-info").size(), 1);
+    EXPECT_EQ(frontend->resources, QFileInfo(targetInfo(real)->runtimeResourcePath).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(frontend->program).isExecutable());
+    EXPECT_TRUE(frontend->program.startsWith(frontend->toolchain + "/"));
 }
 
 TEST(Toolchain, TheLookupCapturesInAPrivateFolderOfItsOwn)
