@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
@@ -53,12 +53,19 @@ std::optional<QString> makePrivateFolder(const QString& path)
     return std::nullopt;
 }
 
-// Writes one file atomically; the error's description, or nothing when it worked.
+// Writes one file atomically, under a name of its own first, then renamed; the error's
+// description, or nothing when it worked. Not flushed to the disk: the file lives for one
+// grade, and the flushes made writing and removing the job folder cost some 35 ms.
 std::optional<QString> write(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) == -1 || !file.commit())
+    const QString part = path + QStringLiteral(".part");
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(text.toUtf8()) == -1
+        || !file.flush())
         return file.errorString();
+    file.close();
+    if (::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == -1)
+        return QString::fromLocal8Bit(std::strerror(errno));
     return std::nullopt;
 }
 
