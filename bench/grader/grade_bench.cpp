@@ -135,7 +135,7 @@ void Way_CompiledWholeModuleLld(benchmark::State& state)
 
 void Way_Immediate(benchmark::State& state)
 {
-    const QString frontend = QFileInfo(QFileInfo(swiftc).canonicalFilePath()).dir().filePath("swift-frontend");
+    const QString frontend = frontendOf(swiftc).value_or(Frontend()).program;
     for (auto _ : state)
         shell(state, "'" + frontend + "' -interpret " + files + " " + questionFlags() + " -module-name submission");
 }
