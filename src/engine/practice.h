@@ -94,6 +94,8 @@ public:
     void back();
     bool canGoBack() const;
     void startOver();
+    // The learner typed: the round on screen takes the editor's whole text as its code.
+    void edit(const QString& code);
     void escape();
     double paneWidth(double total) const;
     void setPaneWidth(std::optional<double> width, double total);

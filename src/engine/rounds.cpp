@@ -126,6 +126,12 @@ void Practice::startOver()
     round_->setRestingPhase(Phase::idle);
 }
 
+void Practice::edit(const QString& code)
+{
+    if (round_)
+        round_->setCode(code);
+}
+
 void Practice::escape()
 {
     if (round_ && round_->showsAnswer())

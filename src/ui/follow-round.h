@@ -9,7 +9,7 @@
 // false, and changes nothing, when the round is the one already held. The round is held in a
 // QPointer, so a round dropped by the engine never dangles.
 template <typename View, typename... Changed>
-bool followRound(View* view, QPointer<Round>& held, Round* round, void (View::*redraw)(), Changed... changed)
+bool followRound(View* view, QPointer<const Round>& held, const Round* round, void (View::*redraw)(), Changed... changed)
 {
     if (held == round)
         return false;

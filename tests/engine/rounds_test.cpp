@@ -108,6 +108,24 @@ TEST_F(EngineTest, OpeningTheQuestionOnScreenKeepsItsRoundAndClosesTheSheet)
     EXPECT_FALSE(p.sheet());
 }
 
+TEST_F(EngineTest, TypingWritesTheRoundOnScreensCodeAndNothingWithoutOne)
+{
+    Practice& p = startFixture();
+    Round* first = p.round();
+    p.edit(QStringLiteral("typed"));
+    EXPECT_EQ(first->code(), QStringLiteral("typed"));
+    p.next();
+    ASSERT_NE(p.round(), first);
+    p.edit(QStringLiteral("more"));
+    EXPECT_EQ(p.round()->code(), QStringLiteral("more"));
+    EXPECT_EQ(first->code(), QStringLiteral("typed")) << "a round left behind keeps its code";
+
+    p.checkNone();
+    ASSERT_EQ(p.round(), nullptr);
+    p.edit(QStringLiteral("lost"));
+    EXPECT_EQ(p.round(), nullptr);
+}
+
 TEST_F(EngineTest, StartingOverGivesBackTheStarterButNotTheScore)
 {
     struct Case {

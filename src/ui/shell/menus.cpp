@@ -104,7 +104,7 @@ void Menus::buildView(QMainWindow& window)
 }
 
 // The open round's phase and answer flag change the first two titles.
-void Menus::follow(Round* round)
+void Menus::follow(const Round* round)
 {
     followRound(this, followed_, round, &Menus::update, &Round::phaseChanged, &Round::showsAnswerChanged);
 }

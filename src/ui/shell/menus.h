@@ -41,7 +41,7 @@ private:
     void buildEdit(QMainWindow& window);
     void buildPractice(QMainWindow& window);
     void buildView(QMainWindow& window);
-    void follow(Round* round);
+    void follow(const Round* round);
 
     Practice& practice_;
     QMenu* file_ = nullptr;
@@ -58,5 +58,5 @@ private:
     QAction* checkAll_ = nullptr;
     QAction* sections_ = nullptr;
     QAction* filter_ = nullptr;
-    QPointer<Round> followed_;
+    QPointer<const Round> followed_;
 };

@@ -1,6 +1,6 @@
 #include "ui/sidebar/mini-score.h"
 
-#include "engine/practice.h"
+#include "engine/scoring.h"
 #include "ui/kit/bar.h"
 #include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"
@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-MiniScore::MiniScore(Practice& practice, QWidget* parent)
-    : BareButtonStyle(new QWidget, parent), practice_(practice),
+MiniScore::MiniScore(QWidget* parent)
+    : BareButtonStyle(new QWidget, parent),
       percent_(textLabel({}, Theme::font(QStringLiteral("Spectral-Regular"), 14.5), Theme::ink())),
       bar_(new Bar(0, 3, false, false))
 {
@@ -26,11 +26,7 @@ MiniScore::MiniScore(Practice& practice, QWidget* parent)
     lowered->setContentsMargins(0, 2, 0, 0);
     lowered->addWidget(bar_);
     content->addLayout(lowered);
-
-    connect(this, &QAbstractButton::clicked, this, [this] { practice_.setSidebarOpen(!practice_.kept().sidebarOpen); });
-    connect(&practice_, &Practice::keptChanged, this, &MiniScore::redraw);
-    connect(&practice_, &Practice::bankChanged, this, &MiniScore::redraw);
-    redraw();
+    setShare({});
 }
 
 QString MiniScore::percentText() const
@@ -38,9 +34,8 @@ QString MiniScore::percentText() const
     return percent_->text();
 }
 
-void MiniScore::redraw()
+void MiniScore::setShare(const Share& share)
 {
-    const Share share = practice_.overall();
     percent_->setText(QString::number(share.percent()) + QStringLiteral("%"));
     bar_->setFraction(share.count == 0 ? 0 : double(share.right) / share.count);
     setToolTip(QStringLiteral("Overall: %1 of %2 right. Show the sections.").arg(share.right).arg(share.count));

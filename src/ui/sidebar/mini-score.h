@@ -3,15 +3,18 @@
 #include "ui/kit/bare-button-style.h"
 
 class Bar;
-class Practice;
 class QLabel;
+struct Share;
 
-// The overall share as a percentage and a short bar; a click opens or closes the sidebar.
+// The overall share as a percentage and a short bar; its owner connects the click, which opens
+// or closes the sidebar.
 class MiniScore : public BareButtonStyle
 {
     Q_OBJECT
 public:
-    explicit MiniScore(Practice& practice, QWidget* parent = nullptr);
+    explicit MiniScore(QWidget* parent = nullptr);
+
+    void setShare(const Share& share);
 
     QString percentText() const;
     Bar* bar() const { return bar_; }
@@ -20,9 +23,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void redraw();
-
-    Practice& practice_;
     QLabel* percent_;
     Bar* bar_;
 };

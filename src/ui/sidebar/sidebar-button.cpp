@@ -1,16 +1,14 @@
 #include "ui/sidebar/sidebar-button.h"
 
-#include "engine/practice.h"
 #include "ui/kit/theme.h"
 
 #include <QPainter>
 
-SidebarButton::SidebarButton(Practice& practice, const QString& label, QWidget* parent) : StyledButton(parent)
+SidebarButton::SidebarButton(const QString& label, QWidget* parent) : StyledButton(parent)
 {
     setToolTip(label);
     setAccessibleName(label);
     setFixedSize(sizeHint());
-    connect(this, &QAbstractButton::clicked, this, [&practice] { practice.setSidebarOpen(!practice.kept().sidebarOpen); });
 }
 
 void SidebarButton::paintEvent(QPaintEvent*)

@@ -2,15 +2,14 @@
 
 #include "ui/kit/styled-button.h"
 
-class Practice;
-
 // The small button that opens or closes the sidebar: a sidebar outline on a rounded ground that
-// shows under the pointer. `label` is its tooltip and accessible name.
+// shows under the pointer. `label` is its tooltip and accessible name; its owner connects the
+// click.
 class SidebarButton : public StyledButton
 {
     Q_OBJECT
 public:
-    SidebarButton(Practice& practice, const QString& label, QWidget* parent = nullptr);
+    explicit SidebarButton(const QString& label, QWidget* parent = nullptr);
     QSize sizeHint() const override { return QSize(30, 28); }
 
 protected:

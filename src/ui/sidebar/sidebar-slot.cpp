@@ -1,14 +1,16 @@
 #include "ui/sidebar/sidebar-slot.h"
 
+#include "engine/practice.h"
 #include "ui/kit/theme.h"
 #include "ui/sidebar/sidebar-top.h"
 
 #include <QPainter>
 
 SidebarSlot::SidebarSlot(Practice& practice, QWidget* parent)
-    : QWidget(parent), top_(new SidebarTop(practice, this))
+    : QWidget(parent), practice_(practice), top_(new SidebarTop(this))
 {
     top_->setGeometry(0, 0, width, SidebarTop::height);
+    connect(top_, &SidebarTop::sidebarToggleRequested, &practice_, [this] { practice_.setSidebarOpen(!practice_.kept().sidebarOpen); });
 }
 
 void SidebarSlot::paintEvent(QPaintEvent*)

@@ -5,8 +5,8 @@
 class Practice;
 class SidebarTop;
 
-// The sidebar's place at the window's leading edge: its top strip on the side colour, with a
-// rule at its trailing edge.
+// The sidebar's place at the window's leading edge, the root of its area: its top strip on the
+// side colour, with a rule at its trailing edge.
 class SidebarSlot : public QWidget
 {
     Q_OBJECT
@@ -20,5 +20,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Practice& practice_;
     SidebarTop* top_;
 };

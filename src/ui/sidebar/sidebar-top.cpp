@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-SidebarTop::SidebarTop(Practice& practice, QWidget* parent)
+SidebarTop::SidebarTop(QWidget* parent)
     : QWidget(parent), wordmark_(new SmallCaps(QStringLiteral("Tavolin"), 12.5, Theme::Caps::medium, 0.2, Theme::ink())),
-      sidebarButton_(new SidebarButton(practice, QStringLiteral("Hide the sections")))
+      sidebarButton_(new SidebarButton(QStringLiteral("Hide the sections")))
 {
     setFixedHeight(height);
     auto* row = new QHBoxLayout(this);
@@ -19,6 +19,7 @@ SidebarTop::SidebarTop(Practice& practice, QWidget* parent)
     row->addWidget(wordmark_, 0, Qt::AlignVCenter);
     row->addStretch();
     row->addWidget(sidebarButton_, 0, Qt::AlignVCenter);
+    connect(sidebarButton_, &QAbstractButton::clicked, this, &SidebarTop::sidebarToggleRequested);
 }
 
 void SidebarTop::mousePressEvent(QMouseEvent* event)

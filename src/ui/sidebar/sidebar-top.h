@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class Practice;
 class SidebarButton;
 class SmallCaps;
 
@@ -14,10 +13,14 @@ class SidebarTop : public QWidget
 public:
     static constexpr int height = 52; // level with the editor's top bar
 
-    explicit SidebarTop(Practice& practice, QWidget* parent = nullptr);
+    explicit SidebarTop(QWidget* parent = nullptr);
 
     SmallCaps* wordmark() const { return wordmark_; }
     SidebarButton* sidebarButton() const { return sidebarButton_; }
+
+signals:
+    // The sidebar button was clicked.
+    void sidebarToggleRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

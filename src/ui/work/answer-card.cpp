@@ -1,6 +1,5 @@
 #include "ui/work/answer-card.h"
 
-#include "engine/practice.h"
 #include "engine/round.h"
 #include "text/compare.h"
 #include "ui/follow-round.h"
@@ -69,8 +68,8 @@ protected:
 
 } // namespace
 
-AnswerCard::AnswerCard(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice),
+AnswerCard::AnswerCard(QWidget* parent)
+    : QWidget(parent),
       copyChange_(new CopyButton(QStringLiteral("Copy the change"),
                                  QStringLiteral("Copy the marked lines, and what lies between them"),
                                  [this] {
@@ -114,10 +113,10 @@ AnswerCard::AnswerCard(Practice& practice, QWidget* parent)
     column->addWidget(new Rule(Theme::ruleSoft(), 0, 1));
     column->addLayout(verdictRow);
 
-    connect(hide_, &QAbstractButton::clicked, this, [this] { practice_.look(false); });
+    connect(hide_, &QAbstractButton::clicked, this, &AnswerCard::hideRequested);
 }
 
-void AnswerCard::setRound(Round* round)
+void AnswerCard::setRound(const Round* round)
 {
     if (followRound(this, round_, round, &AnswerCard::redraw, &Round::codeChanged, &Round::questionChanged,
                     &Round::showsAnswerChanged))

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class CopyButton;
-class Practice;
 class QLabel;
 class QScrollArea;
 class QuietButtonStyle;
@@ -20,9 +19,9 @@ class AnswerCard : public QWidget
 public:
     static constexpr int rowHeight = 21;
 
-    AnswerCard(Practice& practice, QWidget* parent = nullptr);
+    explicit AnswerCard(QWidget* parent = nullptr);
 
-    void setRound(Round* round);
+    void setRound(const Round* round);
     // The height available to the card.
     void setRoom(int room);
     // How tall the lines' scroller is for a room: as the lines need, within 60 and room − 90.
@@ -38,14 +37,16 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void hideRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void redraw();
 
-    Practice& practice_;
-    QPointer<Round> round_;
+    QPointer<const Round> round_;
     int room_ = 400;
     QList<bool> marks_;
     CopyButton* copyChange_;

@@ -1,6 +1,5 @@
 #include "ui/work/description.h"
 
-#include "engine/practice.h"
 #include "text/description.h"
 #include "ui/kit/small-caps.h"
 #include "ui/kit/theme.h"
@@ -31,9 +30,8 @@ QString spaced(const QString& html)
 
 } // namespace
 
-Description::Description(const QString& text, qreal size, std::optional<qreal> measure, Practice* practice,
-                         QWidget* parent)
-    : QWidget(parent), text_(text), size_(size), measure_(measure), practice_(practice)
+Description::Description(const QString& text, qreal size, std::optional<qreal> measure, QWidget* parent)
+    : QWidget(parent), text_(text), size_(size), measure_(measure)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -146,8 +144,7 @@ QLabel* Description::paragraph(const QString& text)
 void Description::openLink(const QString& link)
 {
     if (const std::optional<qint64> track = trackNumber(link)) {
-        if (practice_)
-            practice_->goOnTrack(*track, true);
+        emit trackRequested(*track);
         return;
     }
     QDesktopServices::openUrl(QUrl(link));

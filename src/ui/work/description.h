@@ -3,18 +3,15 @@
 #include <QWidget>
 #include <optional>
 
-class Practice;
 class QLabel;
 
 // A question's prompt laid out: paragraphs, labels in small capitals, code examples and lists,
-// spaced by what comes before each. Links open in the browser; a track link puts the learner on
-// that track through `practice`, when one is given.
+// spaced by what comes before each. Links open in the browser; a track link asks for its track.
 class Description : public QWidget
 {
     Q_OBJECT
 public:
-    Description(const QString& text, qreal size, std::optional<qreal> measure, Practice* practice = nullptr,
-                QWidget* parent = nullptr);
+    Description(const QString& text, qreal size, std::optional<qreal> measure, QWidget* parent = nullptr);
 
     QString text() const { return text_; }
     // The space above each part, in order (none above the first).
@@ -24,6 +21,10 @@ public:
 
     QList<QWidget*> parts() const { return parts_; }
 
+signals:
+    // A link to the track of this LeetCode number was clicked.
+    void trackRequested(qint64 number);
+
 private:
     QLabel* paragraph(const QString& text);
     void openLink(const QString& link);
@@ -31,6 +32,5 @@ private:
     QString text_;
     qreal size_;
     std::optional<qreal> measure_;
-    Practice* practice_;
     QList<QWidget*> parts_;
 };

@@ -1,6 +1,5 @@
 #include "ui/work/editor-bar.h"
 
-#include "engine/practice.h"
 #include "engine/round.h"
 #include "ui/follow-round.h"
 #include "ui/kit/main-button-style.h"
@@ -52,8 +51,8 @@ StyledButton::Beside eye()
 
 } // namespace
 
-EditorBar::EditorBar(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), answer_(new QuietButtonStyle(QStringLiteral("Show answer"), 11.5)),
+EditorBar::EditorBar(QWidget* parent)
+    : QWidget(parent), answer_(new QuietButtonStyle(QStringLiteral("Show answer"), 11.5)),
       price_(textLabel({}, Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5), Theme::ink3())),
       back_(new QuietButtonStyle(QStringLiteral("Back"), 11.5)),
       submitAgain_(new QuietButtonStyle(QStringLiteral("Submit again"), 11.5)),
@@ -72,16 +71,12 @@ EditorBar::EditorBar(Practice& practice, QWidget* parent)
     wayOn_ = row({back_, submitAgain_, nextMain_, nextOrSkip_, submit_}, 6, this);
     back_->setToolTip(QStringLiteral("The question before this one"));
 
-    connect(answer_, &QAbstractButton::clicked, this, [this] { practice_.look(); });
-    connect(back_, &QAbstractButton::clicked, this, [this] { practice_.back(); });
-    connect(submitAgain_, &QAbstractButton::clicked, this, [this] { practice_.submit(); });
-    connect(submit_, &QAbstractButton::clicked, this, [this] { practice_.submit(); });
-    connect(nextMain_, &QAbstractButton::clicked, this, [this] { practice_.next(); });
-    connect(nextOrSkip_, &QAbstractButton::clicked, this, [this] { practice_.next(); });
-    connect(&practice_, &Practice::keptChanged, this, &EditorBar::redraw);
-    connect(&practice_, &Practice::trailChanged, this, &EditorBar::redraw);
-    connect(&practice_, &Practice::atChanged, this, &EditorBar::redraw);
-    connect(&practice_, &Practice::bankChanged, this, &EditorBar::redraw);
+    connect(answer_, &QAbstractButton::clicked, this, &EditorBar::lookRequested);
+    connect(back_, &QAbstractButton::clicked, this, &EditorBar::backRequested);
+    connect(submitAgain_, &QAbstractButton::clicked, this, &EditorBar::submitRequested);
+    connect(submit_, &QAbstractButton::clicked, this, &EditorBar::submitRequested);
+    connect(nextMain_, &QAbstractButton::clicked, this, &EditorBar::nextRequested);
+    connect(nextOrSkip_, &QAbstractButton::clicked, this, &EditorBar::nextRequested);
     redraw();
 }
 
@@ -97,35 +92,43 @@ std::optional<QString> EditorBar::price(const Round& round, bool inScore)
     return inScore ? QStringLiteral("takes it out of your score") : QStringLiteral("and this round will not count");
 }
 
-void EditorBar::setRound(Round* round)
+void EditorBar::setRound(const Round* round)
 {
     if (followRound(this, round_, round, &EditorBar::redraw, &Round::phaseChanged, &Round::showsAnswerChanged,
                     &Round::spoiledChanged, &Round::cleanChanged, &Round::triesChanged, &Round::questionChanged))
         redraw();
 }
 
+void EditorBar::setState(const State& state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    redraw();
+}
+
 void EditorBar::redraw()
 {
-    Round* round = round_;
+    const Round* round = round_;
     const bool shows = round && round->showsAnswer();
     const Phase phase = round ? round->phase() : Phase::idle;
     const bool passed = phase == Phase::passed;
     const QString hideToSubmit = QStringLiteral("Hide the answer to submit");
 
     answer_->setText(shows ? QStringLiteral("Hide answer") : QStringLiteral("Show answer"));
-    const std::optional<QString> cost = round ? price(*round, practice_.isRight(round->question().id)) : std::nullopt;
+    const std::optional<QString> cost = round ? price(*round, state_.inScore) : std::nullopt;
     price_->setText(cost.value_or(QString()));
     price_->setVisible(cost.has_value());
 
-    back_->setEnabled(practice_.canGoBack());
+    back_->setEnabled(state_.canGoBack);
 
     submitAgain_->setVisible(passed);
-    submitAgain_->setEnabled(practice_.canSubmit());
+    submitAgain_->setEnabled(state_.canSubmit);
     submitAgain_->setToolTip(shows ? hideToSubmit
                                    : QStringLiteral("Try another answer (%1). It is practice: the score stays as it is.")
                                          .arg(submitChord()));
     nextMain_->setVisible(passed);
-    nextMain_->setText(practice_.track() ? QStringLiteral("Next step") : QStringLiteral("Next question"));
+    nextMain_->setText(state_.onTrack ? QStringLiteral("Next step") : QStringLiteral("Next question"));
 
     nextOrSkip_->setVisible(!passed);
     const bool ran = round && (round->tries() > 0 || round->spoiled());

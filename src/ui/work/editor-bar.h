@@ -5,7 +5,6 @@
 #include <optional>
 
 class MainButtonStyle;
-class Practice;
 class QLabel;
 class QuietButtonStyle;
 class Round;
@@ -15,9 +14,20 @@ class EditorBar : public QWidget
 {
     Q_OBJECT
 public:
-    EditorBar(Practice& practice, QWidget* parent = nullptr);
+    // What the bar shows besides the round, as the engine has it.
+    struct State
+    {
+        bool inScore = false; // the round's question is in the score
+        bool canGoBack = false;
+        bool canSubmit = false;
+        bool onTrack = false;
+        bool operator==(const State&) const = default;
+    };
 
-    void setRound(Round* round);
+    explicit EditorBar(QWidget* parent = nullptr);
+
+    void setRound(const Round* round);
+    void setState(const State& state);
 
     // The chord of the submit command as this platform writes it.
     static QString submitChord();
@@ -39,6 +49,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    void lookRequested();
+    void backRequested();
+    // Submit or Submit again.
+    void submitRequested();
+    // Next, Skip or Next question.
+    void nextRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -47,8 +65,8 @@ private:
     void redraw();
     void place();
 
-    Practice& practice_;
-    QPointer<Round> round_;
+    QPointer<const Round> round_;
+    State state_;
     QWidget* answerGroup_;
     QuietButtonStyle* answer_;
     QLabel* price_;

@@ -1,6 +1,5 @@
 #include "ui/work/editor-column.h"
 
-#include "engine/practice.h"
 #include "engine/round.h"
 #include "ui/follow-round.h"
 #include "ui/kit/spring.h"
@@ -14,23 +13,18 @@
 #include <QPainter>
 #include <cmath>
 
-EditorColumn::EditorColumn(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), top_(new EditorTop(practice, this)), editor_(new CodeEditor(this)),
-      veil_(new Veil(this)), card_(new AnswerCard(practice, this)), cardOpacity_(new QGraphicsOpacityEffect(this)),
+EditorColumn::EditorColumn(QWidget* parent)
+    : QWidget(parent), top_(new EditorTop(this)), editor_(new CodeEditor(this)), veil_(new Veil(this)),
+      card_(new AnswerCard(this)), cardOpacity_(new QGraphicsOpacityEffect(this)),
       answer_(new Spring(0.25, 0, this))
 {
     veil_->hide();
     card_->hide();
     card_->setGraphicsEffect(cardOpacity_);
     connect(answer_, &Spring::valueChanged, this, &EditorColumn::reveal);
-    editor_->onEscape = [this] { practice_.escape(); };
-    connect(editor_, &CodeEditor::edited, this, [this](const QString& text) {
-        if (round_)
-            round_->setCode(text);
-    });
 }
 
-void EditorColumn::setRound(Round* round)
+void EditorColumn::setRound(const Round* round)
 {
     if (!followRound(this, round_, round, &EditorColumn::redraw, &Round::codeChanged))
         return;
@@ -66,7 +60,7 @@ void EditorColumn::redraw()
 
 void EditorColumn::reveal(double shown)
 {
-    static_cast<Veil*>(veil_)->setShown(shown);
+    veil_->setShown(shown);
     cardOpacity_->setOpacity(shown);
     // Gone once fully out; while it fades the card keeps the lines it last showed.
     const bool out = shown <= 0 && !(round_ && round_->showsAnswer());
@@ -92,7 +86,7 @@ void EditorColumn::place()
     const int cardHeight = qMin(card_->sizeHint().height(), qMax(0, area.height() - 2));
     const int slide = int(std::round((1 - answer_->value()) * -10)); // enters from 10 points above
     card_->setGeometry(area.left() + 14, area.top() + 2 + slide, qMax(0, area.width() - 28), cardHeight);
-    static_cast<Veil*>(veil_)->setCard(card_->geometry().translated(-area.topLeft()));
+    veil_->setCard(card_->geometry().translated(-area.topLeft()));
 }
 
 void EditorColumn::paintEvent(QPaintEvent*)

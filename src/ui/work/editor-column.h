@@ -6,24 +6,25 @@
 class AnswerCard;
 class CodeEditor;
 class EditorTop;
-class Practice;
 class QGraphicsOpacityEffect;
 class Round;
 class Spring;
+class Veil;
 
-// The top bar, the code editor and, while the answer is shown, the veil and the answer card.
+// The top bar, the code editor and, while the answer is shown, the veil and the answer card. The
+// work area connects what its parts ask for.
 class EditorColumn : public QWidget
 {
     Q_OBJECT
 public:
-    EditorColumn(Practice& practice, QWidget* parent = nullptr);
+    explicit EditorColumn(QWidget* parent = nullptr);
 
-    void setRound(Round* round);
+    void setRound(const Round* round);
 
     EditorTop* top() const { return top_; }
     CodeEditor* editor() const { return editor_; }
     AnswerCard* card() const { return card_; }
-    QWidget* veil() const { return veil_; }
+    Veil* veil() const { return veil_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,11 +36,10 @@ private:
     // How far the answer is in, from 0 (hidden) to 1 (shown).
     void reveal(double shown);
 
-    Practice& practice_;
-    QPointer<Round> round_;
+    QPointer<const Round> round_;
     EditorTop* top_;
     CodeEditor* editor_;
-    QWidget* veil_;
+    Veil* veil_;
     AnswerCard* card_;
     QGraphicsOpacityEffect* cardOpacity_;
     Spring* answer_;

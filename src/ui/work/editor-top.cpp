@@ -1,6 +1,5 @@
 #include "ui/work/editor-top.h"
 
-#include "engine/practice.h"
 #include "engine/round.h"
 #include "text/export.h"
 #include "ui/follow-round.h"
@@ -17,9 +16,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
-EditorTop::EditorTop(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), sidebarButton_(new SidebarButton(practice, QStringLiteral("Show the sections"))),
-      miniScore_(new MiniScore(practice)), rule_(new Rule(Theme::rule(), 1, 16)),
+EditorTop::EditorTop(QWidget* parent)
+    : QWidget(parent), sidebarButton_(new SidebarButton(QStringLiteral("Show the sections"))), miniScore_(new MiniScore), rule_(new Rule(Theme::rule(), 1, 16)),
       file_(textLabel({}, Theme::mono(12.5), Theme::ink2())),
       copy_(new CopyButton(QStringLiteral("Copy for Xcode"),
                            QStringLiteral("Copy the description, your code and a few tests as one file, to paste over "
@@ -36,20 +34,32 @@ EditorTop::EditorTop(Practice& practice, QWidget* parent)
         layout->addWidget(item, 0, Qt::AlignVCenter);
     layout->addStretch();
 
-    connect(startOver_, &QAbstractButton::clicked, this, [this] { practice_.startOver(); });
-    connect(&practice_, &Practice::keptChanged, this, &EditorTop::redraw);
+    connect(sidebarButton_, &QAbstractButton::clicked, this, &EditorTop::sidebarToggleRequested);
+    connect(miniScore_, &QAbstractButton::clicked, this, &EditorTop::sidebarToggleRequested);
+    connect(startOver_, &QAbstractButton::clicked, this, &EditorTop::startOverRequested);
     redraw();
 }
 
-void EditorTop::setRound(Round* round)
+void EditorTop::setRound(const Round* round)
 {
     if (followRound(this, round_, round, &EditorTop::redraw, &Round::codeChanged, &Round::questionChanged))
         redraw();
 }
 
+void EditorTop::setSidebarOpen(bool open)
+{
+    sidebarOpen_ = open;
+    redraw();
+}
+
+void EditorTop::setOverall(const Share& overall)
+{
+    miniScore_->setShare(overall);
+}
+
 void EditorTop::redraw()
 {
-    const bool closed = !practice_.kept().sidebarOpen;
+    const bool closed = !sidebarOpen_;
     layout()->setContentsMargins(closed ? 92 : 48, 0, 14, 0);
     sidebarButton_->setVisible(closed);
     miniScore_->setVisible(closed);

@@ -5,11 +5,11 @@
 
 class CopyButton;
 class MiniScore;
-class Practice;
 class QLabel;
 class QuietButtonStyle;
 class Round;
 class SidebarButton;
+struct Share;
 
 // The bar over the editor: the sidebar controls while the sidebar is closed, the file name,
 // "Copy for Xcode", and "Start over" while the code differs from the starter.
@@ -17,9 +17,12 @@ class EditorTop : public QWidget
 {
     Q_OBJECT
 public:
-    EditorTop(Practice& practice, QWidget* parent = nullptr);
+    explicit EditorTop(QWidget* parent = nullptr);
 
-    void setRound(Round* round);
+    void setRound(const Round* round);
+    void setSidebarOpen(bool open);
+    // The overall share, for the mini score.
+    void setOverall(const Share& overall);
 
     SidebarButton* sidebarButton() const { return sidebarButton_; }
     MiniScore* miniScore() const { return miniScore_; }
@@ -27,14 +30,19 @@ public:
     CopyButton* copyButton() const { return copy_; }
     QuietButtonStyle* startOver() const { return startOver_; }
 
+signals:
+    // The sidebar button or the mini score was clicked.
+    void sidebarToggleRequested();
+    void startOverRequested();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void redraw();
 
-    Practice& practice_;
-    QPointer<Round> round_;
+    QPointer<const Round> round_;
+    bool sidebarOpen_ = true;
     SidebarButton* sidebarButton_;
     MiniScore* miniScore_;
     QWidget* rule_;

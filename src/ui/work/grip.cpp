@@ -1,12 +1,11 @@
 #include "ui/work/grip.h"
 
-#include "engine/practice.h"
 #include "ui/kit/theme.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-Grip::Grip(Practice& practice, QWidget* work, QWidget* parent) : QWidget(parent), practice_(practice), work_(work)
+Grip::Grip(QWidget* work, QWidget* parent) : QWidget(parent), work_(work)
 {
     setFixedWidth(thickness);
     setCursor(Qt::SplitHCursor);
@@ -57,7 +56,7 @@ void Grip::mouseMoveEvent(QMouseEvent* event)
     dragging_ = true;
     update();
     const double total = work_->width();
-    practice_.setPaneWidth(total - at.x(), total);
+    emit widthRequested(total - at.x(), total);
 }
 
 void Grip::mouseReleaseEvent(QMouseEvent* event)
@@ -70,7 +69,7 @@ void Grip::mouseReleaseEvent(QMouseEvent* event)
         return;
     dragging_ = false;
     update();
-    practice_.dragEnded();
+    emit dragEnded();
 }
 
 void Grip::mouseDoubleClickEvent(QMouseEvent* event)
@@ -78,6 +77,6 @@ void Grip::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     doubled_ = true; // the second press is no drag
-    practice_.setPaneWidth(std::nullopt, work_->width());
-    practice_.dragEnded();
+    emit widthRequested(std::nullopt, work_->width());
+    emit dragEnded();
 }

@@ -2,11 +2,10 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <optional>
 
-class Practice;
-
-// The strip on the boundary between the columns: dragging it sets the views' width, a double
-// click puts the default back.
+// The strip on the boundary between the columns: dragging it asks for a width of the views, a
+// double click for the default one.
 class Grip : public QWidget
 {
     Q_OBJECT
@@ -14,11 +13,17 @@ public:
     static constexpr int thickness = 13;
 
     // `work` is the work area: positions are read in its coordinates and its width is the total.
-    Grip(Practice& practice, QWidget* work, QWidget* parent = nullptr);
+    explicit Grip(QWidget* work, QWidget* parent = nullptr);
 
     bool dragging() const { return dragging_; }
     bool hovering() const { return hovering_; }
     bool lit() const { return dragging_ || hovering_; }
+
+signals:
+    // The views' width asked for out of the work area's `total`; none asks for the default.
+    void widthRequested(std::optional<double> width, double total);
+    // A drag, or a double click, is over.
+    void dragEnded();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,7 +35,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    Practice& practice_;
     QWidget* work_;
     bool dragging_ = false;
     bool hovering_ = false;

@@ -1,6 +1,5 @@
 #include "ui/work/nothing-checked.h"
 
-#include "engine/practice.h"
 #include "ui/kit/main-button-style.h"
 #include "ui/kit/theme.h"
 #include "ui/sidebar/mini-score.h"
@@ -11,10 +10,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-NothingChecked::NothingChecked(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), middle_(new QWidget), title_(new QLabel(QStringLiteral("Nothing is checked"))),
+NothingChecked::NothingChecked(QWidget* parent)
+    : QWidget(parent), middle_(new QWidget), title_(new QLabel(QStringLiteral("Nothing is checked"))),
       hint_(new QLabel), checkAll_(new MainButtonStyle(QString())), corner_(new QWidget),
-      sidebarButton_(new SidebarButton(practice, QStringLiteral("Show the sections"))), miniScore_(new MiniScore(practice))
+      sidebarButton_(new SidebarButton(QStringLiteral("Show the sections"))), miniScore_(new MiniScore)
 {
     title_->setFont(Theme::font(QStringLiteral("SpectralSC-Medium"), 26));
     hint_->setFont(Theme::font(QStringLiteral("Spectral-LightItalic"), 16));
@@ -50,26 +49,36 @@ NothingChecked::NothingChecked(Practice& practice, QWidget* parent)
     column->addStretch();
     column->addSpacing(corner_->sizeHint().height()); // keeps the middle in the middle
 
-    connect(checkAll_, &QAbstractButton::clicked, this, [this] { practice_.checkAll(); });
-    connect(&practice_, &Practice::keptChanged, this, &NothingChecked::redraw);
-    connect(&practice_, &Practice::bankChanged, this, &NothingChecked::redraw);
-    redraw();
+    connect(checkAll_, &QAbstractButton::clicked, this, &NothingChecked::checkAllRequested);
+    connect(sidebarButton_, &QAbstractButton::clicked, this, &NothingChecked::sidebarToggleRequested);
+    connect(miniScore_, &QAbstractButton::clicked, this, &NothingChecked::sidebarToggleRequested);
+    setByLessons(false);
 }
 
-void NothingChecked::redraw()
+void NothingChecked::setByLessons(bool lessons)
 {
-    const bool lessons = practice_.kept().choosing == Choosing::lessons;
     hint_->setText(lessons ? QStringLiteral("Check a lesson, and a question from it appears here.")
                            : QStringLiteral("Check a level, and a question from it appears here."));
     // A wrapped label's own size hint guesses at its width; this one knows it.
     hint_->setFixedHeight(hint_->heightForWidth(hint_->width()));
     checkAll_->setText(lessons ? QStringLiteral("Check every lesson") : QStringLiteral("Check every level"));
     checkAll_->updateGeometry();
-    // An empty bank shows the bare ground.
-    middle_->setVisible(!practice_.bank().questions.isEmpty());
-    const bool closed = !practice_.kept().sidebarOpen;
-    sidebarButton_->setVisible(closed);
-    miniScore_->setVisible(closed);
+}
+
+void NothingChecked::setBankEmpty(bool empty)
+{
+    middle_->setVisible(!empty);
+}
+
+void NothingChecked::setSidebarOpen(bool open)
+{
+    sidebarButton_->setVisible(!open);
+    miniScore_->setVisible(!open);
+}
+
+void NothingChecked::setOverall(const Share& overall)
+{
+    miniScore_->setShare(overall);
 }
 
 void NothingChecked::paintEvent(QPaintEvent*)

@@ -4,9 +4,9 @@
 
 class MainButtonStyle;
 class MiniScore;
-class Practice;
 class QLabel;
 class SidebarButton;
+struct Share;
 
 // What the work area shows when no question is on screen: nothing is checked, and one button
 // that checks everything.
@@ -14,7 +14,15 @@ class NothingChecked : public QWidget
 {
     Q_OBJECT
 public:
-    explicit NothingChecked(Practice& practice, QWidget* parent = nullptr);
+    explicit NothingChecked(QWidget* parent = nullptr);
+
+    // Whether questions are chosen by lesson rather than by level: the words say which.
+    void setByLessons(bool byLessons);
+    // An empty bank shows the bare ground.
+    void setBankEmpty(bool empty);
+    void setSidebarOpen(bool open);
+    // The overall share, for the mini score.
+    void setOverall(const Share& overall);
 
     QLabel* title() const { return title_; }
     QLabel* hint() const { return hint_; }
@@ -22,13 +30,15 @@ public:
     SidebarButton* sidebarButton() const { return sidebarButton_; }
     MiniScore* miniScore() const { return miniScore_; }
 
+signals:
+    void checkAllRequested();
+    // The sidebar button or the mini score was clicked.
+    void sidebarToggleRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void redraw();
-
-    Practice& practice_;
     QWidget* middle_;
     QLabel* title_;
     QLabel* hint_;

@@ -63,7 +63,7 @@ Output::Body Output::body(const Round& round)
     return {};
 }
 
-void Output::setRound(Round* round)
+void Output::setRound(const Round* round)
 {
     followRound(this, round_, round, &Output::redraw, &Round::phaseChanged, &Round::gradeChanged);
     redraw();

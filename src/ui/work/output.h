@@ -30,7 +30,7 @@ public:
     static std::optional<QString> note(const Round& round);
     static Body body(const Round& round);
 
-    void setRound(Round* round);
+    void setRound(const Round* round);
     Caption* caption() const { return caption_; }
     Hollow* hollow() const { return hollow_; }
     Console* console() const { return console_; }
@@ -38,7 +38,7 @@ public:
 private:
     void redraw();
 
-    QPointer<Round> round_;
+    QPointer<const Round> round_;
     Caption* caption_;
     Hollow* hollow_;
     Console* console_;

@@ -143,7 +143,7 @@ QList<ScoreLine::Run> ScoreLine::moveText(const QString& label, int before, int 
             {QString::number(after) + "%", Theme::ink(), true}};
 }
 
-void ScoreLine::setRound(Round* round)
+void ScoreLine::setRound(const Round* round)
 {
     if (followRound(this, round_, round, &ScoreLine::redraw, &Round::eventChanged, &Round::moveChanged,
                     &Round::gradeChanged, &Round::spoiledChanged, &Round::questionChanged)

@@ -40,7 +40,7 @@ public:
     };
     static QList<Run> moveText(const QString& label, int before, int after);
 
-    void setRound(Round* round);
+    void setRound(const Round* round);
     void setHas(bool has);
 
     Star* star() const { return star_; }
@@ -58,7 +58,7 @@ private:
     void redraw();
     void eventChanged();
 
-    QPointer<Round> round_;
+    QPointer<const Round> round_;
     bool has_ = false;
     QWidget* words_;
     QGraphicsOpacityEffect* opacity_;

@@ -1,6 +1,5 @@
 #include "ui/work/views-column.h"
 
-#include "engine/practice.h"
 #include "engine/round.h"
 #include "ui/follow-round.h"
 #include "ui/kit/spring.h"
@@ -14,8 +13,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-ViewsColumn::ViewsColumn(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), scroller_(new QScrollArea(this)), brief_(new Brief),
+ViewsColumn::ViewsColumn(QWidget* parent)
+    : QWidget(parent), scroller_(new QScrollArea(this)), brief_(new Brief),
       output_(new Output), scroll_(new Spring(0.4, 0, this))
 {
     auto* content = new QWidget;
@@ -38,9 +37,6 @@ ViewsColumn::ViewsColumn(Practice& practice, QWidget* parent)
     layout->addWidget(scroller_);
 
     connect(scroll_, &Spring::valueChanged, this, [this](double y) { scroller_->verticalScrollBar()->setValue(qRound(y)); });
-    connect(&practice_, &Practice::roundChanged, this, &ViewsColumn::showRound);
-    connect(&practice_, &Practice::bankChanged, this, &ViewsColumn::showRound);
-    showRound();
 }
 
 bool ViewsColumn::scrolling() const
@@ -48,16 +44,17 @@ bool ViewsColumn::scrolling() const
     return scroll_->moving();
 }
 
-void ViewsColumn::showRound()
+void ViewsColumn::setRound(const Round* round, const Bank& bank)
 {
-    Round* round = practice_.round();
     // The output follows the round first: when a run ends it redraws before this column
     // scrolls to it.
     output_->setRound(round);
     const bool another = followRound(this, round_, round, &ViewsColumn::phaseChanged, &Round::phaseChanged);
     if (round) {
-        brief_->setQuestion(practice_.bank(), round->question());
-        brief_->setDescription(new Description(round->question().prompt, 17, std::nullopt, &practice_));
+        brief_->setQuestion(bank, round->question());
+        auto* description = new Description(round->question().prompt, 17, std::nullopt);
+        connect(description, &Description::trackRequested, this, &ViewsColumn::trackRequested);
+        brief_->setDescription(description);
     }
     if (!another)
         return;

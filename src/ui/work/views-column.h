@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QWidget>
 
+class Bank;
 class Brief;
 class Output;
-class Practice;
 class QScrollArea;
 class Round;
 class Spring;
@@ -16,22 +16,27 @@ class ViewsColumn : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ViewsColumn(Practice& practice, QWidget* parent = nullptr);
+    explicit ViewsColumn(QWidget* parent = nullptr);
+
+    // Shows the round's question as the bank has it, and its last run.
+    void setRound(const Round* round, const Bank& bank);
 
     Brief* brief() const { return brief_; }
     Output* output() const { return output_; }
     QScrollArea* scroller() const { return scroller_; }
     bool scrolling() const;
 
+signals:
+    // A link in the description asked for the track of this LeetCode number.
+    void trackRequested(qint64 number);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void showRound();
     void phaseChanged();
 
-    Practice& practice_;
-    QPointer<Round> round_;
+    QPointer<const Round> round_;
     QScrollArea* scroller_;
     Brief* brief_;
     Output* output_;

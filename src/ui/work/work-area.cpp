@@ -3,8 +3,11 @@
 #include "engine/practice.h"
 #include "engine/round.h"
 #include "ui/follow-round.h"
+#include "ui/work/answer-card.h"
+#include "ui/work/code-editor.h"
 #include "ui/work/editor-bar.h"
 #include "ui/work/editor-column.h"
+#include "ui/work/editor-top.h"
 #include "ui/work/grip.h"
 #include "ui/work/nothing-checked.h"
 #include "ui/work/score-line.h"
@@ -14,13 +17,17 @@
 #include <cmath>
 
 WorkArea::WorkArea(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), editor_(new EditorColumn(practice, this)), views_(new ViewsColumn(practice, this)),
-      bar_(new EditorBar(practice, this)), scoreLine_(new ScoreLine(this)), grip_(new Grip(practice, this, this))
+    : QWidget(parent), practice_(practice), editor_(new EditorColumn(this)), views_(new ViewsColumn(this)),
+      bar_(new EditorBar(this)), scoreLine_(new ScoreLine(this)), grip_(new Grip(this, this))
 {
+    connectRequests();
     connect(&practice_, &Practice::roundChanged, this, &WorkArea::showRound);
-    // The views' width is asked of the engine on every layout; these change it.
-    connect(&practice_, &Practice::keptChanged, this, &WorkArea::redrawScore);
-    connect(&practice_, &Practice::keptChanged, this, &WorkArea::place);
+    connect(&practice_, &Practice::bankChanged, this, &WorkArea::showBank);
+    connect(&practice_, &Practice::trailChanged, this, &WorkArea::redrawState);
+    connect(&practice_, &Practice::atChanged, this, &WorkArea::redrawState);
+    connect(&practice_, &Practice::keptChanged, this, &WorkArea::redrawKept);
+    redrawSidebar();
+    redrawOverall();
     showRound();
 }
 
@@ -29,19 +36,47 @@ bool WorkArea::dragging() const
     return grip_->dragging();
 }
 
+// Each request of a part goes to the one operation that does it.
+void WorkArea::connectRequests()
+{
+    EditorTop* top = editor_->top();
+    connect(top, &EditorTop::sidebarToggleRequested, this, &WorkArea::toggleSidebar);
+    connect(top, &EditorTop::startOverRequested, &practice_, &Practice::startOver);
+    connect(editor_->card(), &AnswerCard::hideRequested, this, [this] { practice_.look(false); });
+    connect(editor_->editor(), &CodeEditor::edited, &practice_, &Practice::edit);
+    editor_->editor()->onEscape = [this] { practice_.escape(); };
+    connect(bar_, &EditorBar::lookRequested, this, [this] { practice_.look(); });
+    connect(bar_, &EditorBar::backRequested, &practice_, &Practice::back);
+    connect(bar_, &EditorBar::submitRequested, &practice_, &Practice::submit);
+    connect(bar_, &EditorBar::nextRequested, &practice_, &Practice::next);
+    connect(grip_, &Grip::widthRequested, &practice_, &Practice::setPaneWidth);
+    connect(grip_, &Grip::dragEnded, &practice_, &Practice::dragEnded);
+    connect(views_, &ViewsColumn::trackRequested, this, [this](qint64 number) { practice_.goOnTrack(number, true); });
+}
+
+void WorkArea::toggleSidebar()
+{
+    practice_.setSidebarOpen(!practice_.kept().sidebarOpen);
+}
+
 void WorkArea::showRound()
 {
-    Round* round = practice_.round();
-    followRound(this, round_, round, &WorkArea::place, &Round::wideChanged);
+    const Round* round = practice_.round();
+    // The views show the round first: a run that ended is drawn before anything scrolls to it.
+    views_->setRound(round, practice_.bank());
+    if (followRound(this, round_, round, &WorkArea::place, &Round::wideChanged) && round) {
+        for (auto changed : {&Round::phaseChanged, &Round::showsAnswerChanged, &Round::questionChanged})
+            connect(round, changed, this, &WorkArea::redrawState);
+    }
     editor_->setRound(round);
     bar_->setRound(round);
     scoreLine_->setRound(round);
-    redrawScore();
+    redrawState();
 
     const bool present = round != nullptr;
     // Made the first time it is needed: most start-ups open a question and never show it.
     if (!present && !nothing_)
-        nothing_ = new NothingChecked(practice_, this);
+        showNothingChecked();
     if (nothing_)
         nothing_->setVisible(!present);
     // The parts show along with the work area until hidden once. Showing one that is not
@@ -55,9 +90,63 @@ void WorkArea::showRound()
     place();
 }
 
-void WorkArea::redrawScore()
+void WorkArea::showBank()
 {
-    scoreLine_->setHas(round_ && practice_.isRight(round_->question().id));
+    views_->setRound(practice_.round(), practice_.bank());
+    if (nothing_)
+        nothing_->setBankEmpty(practice_.bank().questions.isEmpty());
+    redrawOverall();
+    redrawState();
+}
+
+void WorkArea::showNothingChecked()
+{
+    nothing_ = new NothingChecked(this);
+    connect(nothing_, &NothingChecked::checkAllRequested, &practice_, &Practice::checkAll);
+    connect(nothing_, &NothingChecked::sidebarToggleRequested, this, &WorkArea::toggleSidebar);
+    nothing_->setBankEmpty(practice_.bank().questions.isEmpty());
+    redrawChoosing();
+    redrawSidebar();
+    redrawOverall();
+}
+
+void WorkArea::redrawKept()
+{
+    redrawSidebar();
+    redrawOverall();
+    redrawChoosing();
+    redrawState();
+    // The views' width is asked of the engine on every layout.
+    place();
+}
+
+void WorkArea::redrawSidebar()
+{
+    const bool open = practice_.kept().sidebarOpen;
+    editor_->top()->setSidebarOpen(open);
+    if (nothing_)
+        nothing_->setSidebarOpen(open);
+}
+
+void WorkArea::redrawOverall()
+{
+    const Share overall = practice_.overall();
+    editor_->top()->setOverall(overall);
+    if (nothing_)
+        nothing_->setOverall(overall);
+}
+
+void WorkArea::redrawChoosing()
+{
+    if (nothing_)
+        nothing_->setByLessons(practice_.kept().choosing == Choosing::lessons);
+}
+
+void WorkArea::redrawState()
+{
+    const bool inScore = round_ && practice_.isRight(round_->question().id);
+    scoreLine_->setHas(inScore);
+    bar_->setState({inScore, practice_.canGoBack(), practice_.canSubmit(), practice_.track() != nullptr});
 }
 
 bool WorkArea::event(QEvent* event)

@@ -14,7 +14,8 @@ class ViewsColumn;
 
 // Everything beside the sidebar: for the round on screen, the editor column and the views
 // column over the editor bar and the score line, with the grip on the boundary; with no round,
-// the "Nothing is checked" panel.
+// the "Nothing is checked" panel. The root of its area: it gives each part what it shows and
+// connects what a part asks for to the one operation of the engine that does it.
 class WorkArea : public QWidget
 {
     Q_OBJECT
@@ -35,12 +36,20 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void connectRequests();
+    void toggleSidebar();
     void showRound();
-    void redrawScore();
+    void showBank();
+    void showNothingChecked();
+    void redrawKept();
+    void redrawSidebar();
+    void redrawOverall();
+    void redrawChoosing();
+    void redrawState();
     void place();
 
     Practice& practice_;
-    QPointer<Round> round_;
+    QPointer<const Round> round_;
     NothingChecked* nothing_ = nullptr;
     EditorColumn* editor_;
     ViewsColumn* views_;

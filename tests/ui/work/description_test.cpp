@@ -1,4 +1,3 @@
-#include "engine/engine_support.h"
 #include "text/description.h"
 #include "ui/kit/code-block.h"
 #include "ui/kit/small-caps.h"
@@ -9,6 +8,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ const QString prompt = "Add one to a number,\n"
                        "\n"
                        "See [the notes](https://example.com/notes).\n";
 
-struct DescriptionView : EngineTest
+struct DescriptionView : testing::Test
 {
     static void SetUpTestSuite() { paint::registerFontsOnce(); }
 };
@@ -122,7 +122,7 @@ TEST_F(DescriptionView, CodeTakesTheFirstFormThatFits)
     }
 }
 
-TEST_F(DescriptionView, TrackLinksPutTheLearnerOnTheTrack)
+TEST_F(DescriptionView, TrackLinksAskForTheirTrack)
 {
     const struct
     {
@@ -132,12 +132,13 @@ TEST_F(DescriptionView, TrackLinksPutTheLearnerOnTheTrack)
     for (const auto& c : cases)
         EXPECT_EQ(Description::trackNumber(c.url), c.track) << c.url;
 
-    Practice& practice = startFixture();
-    Description view("On [the track](tavolin-track://198).", 17, std::nullopt, &practice);
+    Description view("On [the track](tavolin-track://198).", 17, std::nullopt);
+    QSignalSpy asked(&view, &Description::trackRequested);
     auto* paragraph = qobject_cast<QLabel*>(view.parts().at(0));
     ASSERT_TRUE(paragraph);
     emit paragraph->linkActivated("tavolin-track://198");
-    EXPECT_EQ(practice.kept().track, std::optional<qint64>(198));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toLongLong(), 198);
 }
 
 TEST_F(DescriptionView, EmptyTextHasNoParts)

@@ -314,7 +314,11 @@ TEST_F(OnEngine, BriefHeaderStacksWhenOneRowIsTooNarrow)
 
 TEST_F(OnEngine, ViewsColumnScrollsToTopForANewRoundAndToTheOutputWhenARunEnds)
 {
-    ViewsColumn column(*practice);
+    // Following the round on screen, as the work area has it do.
+    ViewsColumn column;
+    const auto follow = [&] { column.setRound(practice->round(), practice->bank()); };
+    QObject::connect(practice.get(), &Practice::roundChanged, &column, follow);
+    follow();
     column.resize(500, 260); // shorter than the brief and the output together
     column.show();
     QApplication::processEvents();

@@ -12,12 +12,14 @@
 #include "ui/sidebar/sidebar-button.h"
 #include "ui/work/answer-card.h"
 #include "ui/work/code-editor.h"
+#include "ui/work/description.h"
 #include "ui/work/editor-bar.h"
 #include "ui/work/editor-column.h"
 #include "ui/work/editor-top.h"
 #include "ui/work/grip.h"
 #include "ui/work/nothing-checked.h"
 #include "ui/work/score-line.h"
+#include "ui/work/veil.h"
 #include "ui/work/views-column.h"
 #include "ui/work/work-area.h"
 
@@ -407,6 +409,17 @@ TEST_F(WorkAreaTest, EditorIsBoundToTheRoundOnScreen)
     EXPECT_EQ(editor().toPlainText(), round().code());
     EXPECT_FALSE(editor().document()->isUndoAvailable());
     EXPECT_EQ(editor().textCursor().position(), 0);
+}
+
+TEST_F(WorkAreaTest, ATrackLinkInTheDescriptionPutsTheLearnerOnTheTrack)
+{
+    open();
+    auto* description = area->viewsColumn()->findChild<Description*>();
+    ASSERT_TRUE(description);
+    auto* paragraph = description->findChild<QLabel*>();
+    ASSERT_TRUE(paragraph);
+    emit paragraph->linkActivated("tavolin-track://198");
+    EXPECT_EQ(practice->kept().track, std::optional<qint64>(198));
 }
 
 TEST_F(WorkAreaTest, NothingCheckedStandsInForAMissingRound)
