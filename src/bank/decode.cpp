@@ -1,38 +1,74 @@
 // The strict reader of a questions file: every required key present with its JSON type,
 // optional keys absent or null, unknown keys ignored. One bad value rejects the whole file;
 // the first fault found is reported with the path to it.
+//
+// The file is read with simdjson's On-Demand parser, one pass in the file's order, each
+// string turned into a QString as it is met. Values no record reads are still walked, so
+// that anything in the file that is not JSON rejects it. A refused file is handed to Qt's
+// parser once more, only to name a fault in the text the way Qt names it.
 
 #include "bank.h"
+#include "json-string.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QJsonParseError>
-#include <QJsonValue>
 
+#include <simdjson.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-// Thrown on the first fault; caught once, in Bank::decode, so nothing half-read escapes.
+namespace json = simdjson::ondemand;
+using Value = json::value;
+using Type = json::json_type;
+
+// Containers may nest this deep; deeper text is refused before it can exhaust the stack.
+constexpr int deepest = 1024;
+
+// Thrown on the first fault in what the file says; caught once, in Bank::decode, so
+// nothing half-read escapes.
 struct Fault {
     QString message;
 };
 
-QString kindOf(const QJsonValue& value)
+// Thrown when the parser finds that the text is not JSON; at is where, when known.
+struct NotJson {
+    simdjson::error_code error;
+    const char* at = nullptr;
+};
+
+// The value of a parser result, or NotJson.
+template <typename T>
+T take(simdjson::simdjson_result<T>&& result, const char* at = nullptr)
 {
-    switch (value.type()) {
-    case QJsonValue::Null:
-    case QJsonValue::Undefined: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("true or false");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("a string");
-    case QJsonValue::Array: return QStringLiteral("an array");
-    case QJsonValue::Object: break;
+    T out;
+    if (const simdjson::error_code error = std::move(result).get(out))
+        throw NotJson{error, at};
+    return out;
+}
+
+const char* startOf(Value& value) { return value.raw_json_token().data(); }
+
+Type typeOf(Value& value) { return take(value.type(), startOf(value)); }
+
+QString kindOf(Type type)
+{
+    switch (type) {
+    case Type::null: return QStringLiteral("null");
+    case Type::boolean: return QStringLiteral("true or false");
+    case Type::number: return QStringLiteral("a number");
+    case Type::string: return QStringLiteral("a string");
+    case Type::array: return QStringLiteral("an array");
+    case Type::object: return QStringLiteral("an object");
     }
-    return QStringLiteral("an object");
+    Q_UNREACHABLE();
 }
 
 QString quoted(const QString& key)
@@ -42,29 +78,81 @@ QString quoted(const QString& key)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// Makes the QStrings of a read. Short texts repeat across questions (their lesson, topic,
+// level, file), so a small cache of the short texts last met lets equal ones share a QString:
+// a text has one slot, picked by a cheap hash, and a different text there takes it over.
+class Texts {
+public:
+    // The text of a string token: the string in its quotes and any white space after it.
+    QString make(std::string_view token)
+    {
+        const std::string_view raw = token.substr(1, token.rfind('"') - 1);
+        if (raw.size() > shortest)
+            return unescaped(raw);
+        Slot& slot = cache[slotOf(raw)];
+        if (slot.raw != raw) {
+            slot.text = unescaped(raw);
+            slot.raw = raw;
+        }
+        return slot.text;
+    }
+
+private:
+    static constexpr size_t shortest = 48;
+
+    struct Slot {
+        std::string_view raw; // points into the text being read, which outlives the read
+        QString text;
+    };
+
+    static size_t slotOf(std::string_view raw)
+    {
+        quint64 head = 0, tail = 0;
+        const size_t n = std::min<size_t>(raw.size(), 8);
+        std::memcpy(&head, raw.data(), n);
+        std::memcpy(&tail, raw.data() + raw.size() - n, n);
+        return ((head * 31 + tail + raw.size()) * 0x9E3779B97F4A7C15ull) >> 54; // the top ten bits
+    }
+
+    static QString unescaped(std::string_view raw)
+    {
+        qsizetype bad = 0;
+        std::optional<QString> text = jsonString(raw, &bad);
+        if (!text)
+            throw NotJson{simdjson::STRING_ERROR, raw.data() + bad};
+        return *std::move(text);
+    }
+
+    std::array<Slot, 1024> cache;
+};
+
 // Where a value stands in the document: a chain of steps up to the top, written out as a
-// path (questions[3].info.title) only when something there is wrong.
+// path (questions[3].info.title) only when something there is wrong. Every step carries the
+// read's Texts.
 class Where {
 public:
-    Where() = default;
+    explicit Where(Texts& texts) : made(&texts) {}
 
     Where key(const char* name) const { return Where(this, name, {}, -1); }
     Where mapKey(const QString& name) const { return Where(this, nullptr, name, -1); }
     Where index(qsizetype i) const { return Where(this, nullptr, {}, i); }
+    // How many containers hold the value.
+    int depth() const { return levels; }
+    Texts& texts() const { return *made; }
 
     [[noreturn]] void fail(const QString& what) const
     {
         const QString at = path();
         throw Fault{(at.isEmpty() ? QStringLiteral("the document") : at) + QStringLiteral(": ") + what};
     }
-    [[noreturn]] void expected(const char* wanted, const QJsonValue& found) const
+    [[noreturn]] void expected(const char* wanted, Type found) const
     {
         fail(QStringLiteral("expected ") + QLatin1String(wanted) + QStringLiteral(", found ") + kindOf(found));
     }
 
 private:
     Where(const Where* parent, const char* name, QString entry, qsizetype i)
-        : up(parent), name(name), entry(std::move(entry)), i(i)
+        : up(parent), name(name), entry(std::move(entry)), i(i), levels(parent->levels + 1), made(parent->made)
     {
     }
 
@@ -84,338 +172,422 @@ private:
     const char* name = nullptr;
     QString entry;
     qsizetype i = -1;
+    int levels = 0;
+    Texts* made;
 };
 
-bool given(const QJsonValue& value) { return !value.isNull() && !value.isUndefined(); }
-
-// --- Values ------------------------------------------------------------------------------
-
-QString string(const QJsonValue& value, const Where& where)
+void expect(Value& value, Type wanted, const char* name, const Where& where)
 {
-    if (!value.isString())
-        where.expected("a string", value);
-    return value.toString();
+    const Type found = typeOf(value);
+    if (found != wanted)
+        where.expected(name, found);
 }
 
-// A whole number that fits 64 bits. JSON does not tell 9 from 9.0, so both are read as 9;
-// Qt keeps such numbers as integers and the rest as doubles, and toInteger() refuses the
-// doubles with a fraction or beyond 64 bits by handing back its default.
-qint64 integer(const QJsonValue& value, const Where& where)
+// Whether a value is null; a word that starts like null and is not is no JSON.
+bool isNull(Value& value)
 {
-    if (!value.isDouble())
-        where.expected("an integer", value);
-    const qint64 read = value.toInteger(0);
-    const double number = value.toDouble();
-    if (read != 0 || number == 0)
-        return read;
-    where.fail(std::trunc(number) == number
-                   ? QStringLiteral("expected an integer, found a number beyond 64 bits")
-                   : QStringLiteral("expected an integer, found a number with a fraction"));
+    if (typeOf(value) != Type::null)
+        return false;
+    if (!take(value.is_null(), startOf(value)))
+        throw NotJson{simdjson::INCORRECT_TYPE, startOf(value)};
+    return true;
 }
 
-QJsonObject object(const QJsonValue& value, const Where& where)
+// Walks a value that no record reads: whatever it holds must still be JSON.
+void pass(Value value, int depth)
 {
-    if (!value.isObject())
-        where.expected("an object", value);
-    return value.toObject();
-}
-
-QJsonArray array(const QJsonValue& value, const Where& where)
-{
-    if (!value.isArray())
-        where.expected("an array", value);
-    return value.toArray();
-}
-
-template <typename T>
-using Reader = T (*)(const QJsonValue&, const Where&);
-
-template <typename T>
-QList<T> list(const QJsonValue& value, const Where& where, Reader<T> read)
-{
-    const QJsonArray items = array(value, where);
-    QList<T> out;
-    out.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(read(items.at(i), where.index(i)));
-    return out;
-}
-
-QStringList strings(const QJsonValue& value, const Where& where) { return list<QString>(value, where, string); }
-
-// --- Keys of an object ---------------------------------------------------------------------
-
-// Reads the keys of one object; required keys fail when absent, and when null for want of
-// the type they need. Keys not asked for are never looked at.
-class Fields {
-public:
-    Fields(const QJsonValue& value, const Where& where) : obj(object(value, where)), at(where) {}
-
-    QJsonValue required(const char* key) const
-    {
-        const QJsonValue value = obj.value(QLatin1String(key));
-        if (value.isUndefined())
-            at.key(key).fail(QStringLiteral("required, but missing"));
-        return value;
-    }
-    // The value of an optional key; absent and null alike read as undefined.
-    QJsonValue optional(const char* key) const
-    {
-        const QJsonValue value = obj.value(QLatin1String(key));
-        return given(value) ? value : QJsonValue(QJsonValue::Undefined);
-    }
-    bool has(const char* key) const { return given(obj.value(QLatin1String(key))); }
-
-    QString string(const char* key) const { return ::string(required(key), at.key(key)); }
-    qint64 integer(const char* key) const { return ::integer(required(key), at.key(key)); }
-    QStringList strings(const char* key) const { return ::strings(required(key), at.key(key)); }
-
-    std::optional<QString> maybeString(const char* key) const
-    {
-        const QJsonValue value = optional(key);
-        if (value.isUndefined())
-            return std::nullopt;
-        return ::string(value, at.key(key));
-    }
-    std::optional<QStringList> maybeStrings(const char* key) const
-    {
-        const QJsonValue value = optional(key);
-        if (value.isUndefined())
-            return std::nullopt;
-        return ::strings(value, at.key(key));
-    }
-
-    template <typename T>
-    QList<T> list(const char* key, Reader<T> read) const
-    {
-        return ::list<T>(required(key), at.key(key), read);
-    }
-    template <typename T>
-    QList<T> maybeList(const char* key, Reader<T> read) const
-    {
-        const QJsonValue value = optional(key);
-        return value.isUndefined() ? QList<T>() : ::list<T>(value, at.key(key), read);
-    }
-
-    // An object used as a map from its keys. Qt keeps one value per key (the last written).
-    template <typename T>
-    QHash<QString, T> map(const char* key, Reader<T> read) const
-    {
-        QHash<QString, T> out;
-        const QJsonValue value = optional(key);
-        if (value.isUndefined())
-            return out;
-        const Where here = at.key(key);
-        const QJsonObject entries = object(value, here);
-        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-            const QString id = it.key();
-            out.insert(id, read(it.value(), here.mapKey(id)));
+    const Type type = typeOf(value);
+    if ((type == Type::array || type == Type::object) && depth >= deepest)
+        throw NotJson{simdjson::DEPTH_ERROR, startOf(value)};
+    switch (type) {
+    case Type::array:
+        for (auto element : take(value.get_array()))
+            pass(take(std::move(element)), depth + 1);
+        return;
+    case Type::object:
+        for (auto member : take(value.get_object())) {
+            json::field field = take(std::move(member));
+            take(field.unescaped_key());
+            pass(field.value(), depth + 1);
         }
-        return out;
+        return;
+    case Type::number: take(value.get_double(), startOf(value)); return;
+    case Type::string: take(value.get_string(), startOf(value)); return;
+    case Type::boolean: take(value.get_bool(), startOf(value)); return;
+    case Type::null: isNull(value); return;
+    }
+    Q_UNREACHABLE();
+}
+
+// --- Values --------------------------------------------------------------------------------
+// Each kind of field has its readInto; a field read twice (a key written twice) keeps the last.
+
+void readInto(QString& text, Value value, const Where& where)
+{
+    expect(value, Type::string, "a string", where);
+    const std::string_view token = value.raw_json_token();
+    take(value.get_raw_json_string(), token.data()); // steps past it
+    text = where.texts().make(token);
+}
+
+// A whole number that fits 64 bits. JSON does not tell 9 from 9.0, so both are read as 9.
+void readInto(qint64& number, Value value, const Where& where)
+{
+    expect(value, Type::number, "an integer", where);
+    switch (take(value.get_number_type(), startOf(value))) {
+    case json::number_type::signed_integer:
+        if (int64_t read; value.get_int64().get(read) == simdjson::SUCCESS) {
+            number = read;
+            return;
+        }
+        break; // below the least 64-bit integer
+    case json::number_type::unsigned_integer: break;
+    case json::number_type::floating_point_number: {
+        const double read = take(value.get_double(), startOf(value));
+        if (std::trunc(read) != read)
+            where.fail(QStringLiteral("expected an integer, found a number with a fraction"));
+        if (read >= -0x1p63 && read < 0x1p63) {
+            number = qint64(read);
+            return;
+        }
+        break;
+    }
+    }
+    where.fail(QStringLiteral("expected an integer, found a number beyond 64 bits"));
+}
+
+template <typename T>
+void readInto(std::optional<T>& field, Value value, const Where& where)
+{
+    readInto(field.emplace(), value, where);
+}
+
+template <typename T>
+void readInto(QList<T>& items, Value value, const Where& where)
+{
+    expect(value, Type::array, "an array", where);
+    items.clear();
+    qsizetype i = 0;
+    for (auto element : take(value.get_array()))
+        readInto(items.emplace_back(), take(std::move(element)), where.index(i++));
+}
+
+// An object used as a map from its keys; a key written twice keeps its last value.
+template <typename T>
+void readInto(QHash<QString, T>& entries, Value value, const Where& where)
+{
+    expect(value, Type::object, "an object", where);
+    entries.clear();
+    for (auto member : take(value.get_object())) {
+        json::field field = take(std::move(member));
+        const std::string_view key = take(field.unescaped_key());
+        const QString id = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        readInto(entries[id], field.value(), where.mapKey(id));
+    }
+}
+
+// --- Keys of an object -------------------------------------------------------------------
+
+// The keys one record reads from an object, each bound to the field it fills. read() walks
+// the object once, in the file's order: a bound key fills its field (null empties an optional
+// one), and every other key is passed over. Then the first required key that never came is
+// reported.
+class Members {
+public:
+    Members(Value value, const Where& where) : at(where)
+    {
+        expect(value, Type::object, "an object", where);
+        object = take(value.get_object());
+    }
+    Members(json::object object, const Where& where) : object(object), at(where) {}
+
+    template <typename T>
+    Members& required(const char* key, T& field)
+    {
+        return bind(key, field, true);
+    }
+    template <typename T>
+    Members& optional(const char* key, T& field)
+    {
+        return bind(key, field, false);
     }
 
-    Where where(const char* key) const { return at.key(key); }
+    void read()
+    {
+        for (auto member : object) {
+            json::field field = take(std::move(member));
+            const std::string_view key = take(field.unescaped_key());
+            Binding* bound = find(key);
+            if (!bound) {
+                pass(field.value(), at.depth() + 1);
+                continue;
+            }
+            bound->met = true;
+            if (!bound->required && isNull(field.value()))
+                bound->empty(bound->field);
+            else
+                bound->fill(bound->field, field.value(), at.key(bound->key.data()));
+        }
+        for (const Binding& binding : bindings)
+            if (binding.required && !binding.met)
+                at.key(binding.key.data()).fail(QStringLiteral("required, but missing"));
+    }
 
 private:
-    const QJsonObject obj;
+    struct Binding {
+        std::string_view key; // a literal, so key.data() ends in a zero
+        bool required = false;
+        bool met = false;
+        void* field = nullptr;
+        void (*fill)(void* field, Value value, const Where& where) = nullptr;
+        void (*empty)(void* field) = nullptr;
+    };
+
+    template <typename T>
+    Members& bind(const char* key, T& field, bool required)
+    {
+        Q_ASSERT_X(count < bindings.size(), "Members::bind", "more keys than any record of the file has");
+        bindings[count++] = {key, required, false, &field,
+                             [](void* to, Value value, const Where& where) { readInto(*static_cast<T*>(to), value, where); },
+                             [](void* to) { *static_cast<T*>(to) = T(); }};
+        return *this;
+    }
+
+    Binding* find(std::string_view key)
+    {
+        for (size_t i = 0; i < count; ++i)
+            if (bindings[i].key == key)
+                return &bindings[i];
+        return nullptr;
+    }
+
+    json::object object;
     const Where& at;
+    std::array<Binding, 13> bindings;
+    size_t count = 0;
 };
 
 // --- Records -------------------------------------------------------------------------------
 
-Bank::Map::TopicInfo topicInfo(const QJsonValue& value, const Where& where)
+void readInto(Bank::Map::TopicInfo& topic, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    return {f.string("id"), f.string("name")};
+    Members(value, where).required("id", topic.id).required("name", topic.name).read();
 }
 
-Bank::Map::GroupInfo groupInfo(const QJsonValue& value, const Where& where)
+void readInto(Bank::Map::GroupInfo& group, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    Bank::Map::GroupInfo group;
-    group.id = f.string("id");
-    group.name = f.string("name");
-    group.topics = f.list<Bank::Map::TopicInfo>("topics", topicInfo);
-    return group;
+    Members(value, where).required("id", group.id).required("name", group.name).required("topics", group.topics).read();
 }
 
-Bank::CourseLesson courseLesson(const QJsonValue& value, const Where& where)
+void readInto(Bank::CourseLesson& lesson, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    Bank::CourseLesson lesson;
-    lesson.id = f.string("id");
-    lesson.number = f.integer("number");
-    lesson.mapNumber = f.maybeString("mapNumber");
-    lesson.title = f.string("title");
-    lesson.section = f.string("section");
-    lesson.sectionNumber = f.integer("sectionNumber");
-    lesson.sectionLabel = f.string("sectionLabel");
-    return lesson;
+    Members(value, where)
+        .required("id", lesson.id)
+        .required("number", lesson.number)
+        .optional("mapNumber", lesson.mapNumber)
+        .required("title", lesson.title)
+        .required("section", lesson.section)
+        .required("sectionNumber", lesson.sectionNumber)
+        .required("sectionLabel", lesson.sectionLabel)
+        .read();
 }
 
-Question::Info info(const QJsonValue& value, const Where& where)
+void readInto(Question::Info& info, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    Question::Info info;
-    info.lesson = f.integer("lesson");
-    info.lessonId = f.maybeString("lessonId");
-    info.lessonTitle = f.string("lessonTitle");
-    info.mapNumber = f.maybeString("mapNumber");
-    info.title = f.string("title");
-    info.prompt = f.string("prompt");
-    info.isolation = f.maybeString("isolation");
-    info.swift = f.maybeString("swift");
-    info.topic = f.maybeString("topic");
-    info.difficulty = f.maybeString("difficulty");
-    info.file = f.maybeString("file");
-    info.xcodeHead = f.maybeString("xcodeHead");
-    info.xcodeTests = f.maybeString("xcodeTests");
-    return info;
+    Members(value, where)
+        .required("lesson", info.lesson)
+        .optional("lessonId", info.lessonId)
+        .required("lessonTitle", info.lessonTitle)
+        .optional("mapNumber", info.mapNumber)
+        .required("title", info.title)
+        .required("prompt", info.prompt)
+        .optional("isolation", info.isolation)
+        .optional("swift", info.swift)
+        .optional("topic", info.topic)
+        .optional("difficulty", info.difficulty)
+        .optional("file", info.file)
+        .optional("xcodeHead", info.xcodeHead)
+        .optional("xcodeTests", info.xcodeTests)
+        .read();
 }
 
-Question::Record record(const QJsonValue& value, const Where& where)
+void readInto(Question::Record& record, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    Question::Record record;
-    record.id = f.string("id");
-    record.info = info(f.required("info"), f.where("info"));
-    record.starter = f.string("starter");
-    record.answer = f.string("answer");
-    record.checks = f.maybeString("checks");
-    return record;
+    Members(value, where)
+        .required("id", record.id)
+        .required("info", record.info)
+        .required("starter", record.starter)
+        .required("answer", record.answer)
+        .optional("checks", record.checks)
+        .read();
 }
 
-Bank::LeetCode leetcodeProblem(const QJsonValue& value, const Where& where)
+void readInto(Bank::LeetCode& problem, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    Bank::LeetCode problem;
-    problem.number = f.integer("number");
-    problem.title = f.string("title");
-    problem.level = f.string("level");
-    problem.question = f.maybeString("question");
-    problem.topics = f.maybeStrings("topics");
-    return problem;
+    Members(value, where)
+        .required("number", problem.number)
+        .required("title", problem.title)
+        .required("level", problem.level)
+        .optional("question", problem.question)
+        .optional("topics", problem.topics)
+        .read();
 }
 
-Bank::LeetCodeSection leetcodeSection(const QJsonValue& value, const Where& where)
+void readInto(Bank::LeetCodeSection& section, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    Bank::LeetCodeSection section;
-    section.section = f.string("section");
-    section.problems = f.list<Bank::LeetCode>("problems", leetcodeProblem);
-    return section;
+    Members(value, where).required("section", section.section).required("problems", section.problems).read();
 }
 
-Bank::LeetCodeTag leetcodeTag(const QJsonValue& value, const Where& where)
+void readInto(Bank::LeetCodeTag& tag, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    return {f.integer("number"), f.string("level")};
+    Members(value, where).required("number", tag.number).required("level", tag.level).read();
 }
 
-Bank::Track::Lesson trackLesson(const QJsonValue& value, const Where& where)
+void readInto(Bank::Track::Lesson& lesson, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    Bank::Track::Lesson lesson;
-    lesson.id = f.string("id");
-    lesson.kind = f.string("kind");
-    lesson.number = f.maybeString("number");
-    lesson.name = f.string("name");
-    lesson.why = f.string("why");
-    lesson.standsOn = f.strings("standsOn");
-    lesson.steps = f.strings("steps");
-    return lesson;
+    Members(value, where)
+        .required("id", lesson.id)
+        .required("kind", lesson.kind)
+        .optional("number", lesson.number)
+        .required("name", lesson.name)
+        .required("why", lesson.why)
+        .required("standsOn", lesson.standsOn)
+        .required("steps", lesson.steps)
+        .read();
 }
 
-Bank::Track track(const QJsonValue& value, const Where& where)
+void readInto(Bank::Track& track, Value value, const Where& where)
 {
-    const Fields f(value, where);
-    Bank::Track track;
-    track.number = f.integer("number");
-    track.question = f.string("question");
-    track.title = f.string("title");
-    track.says = f.string("says");
-    track.lessons = f.list<Bank::Track::Lesson>("lessons", trackLesson);
-    if (f.has("nested"))
-        track.nested = f.map<qint64>("nested", ::integer);
-    return track;
+    Members(value, where)
+        .required("number", track.number)
+        .required("question", track.question)
+        .required("title", track.title)
+        .required("says", track.says)
+        .required("lessons", track.lessons)
+        .optional("nested", track.nested)
+        .read();
 }
 
-Bank::Site site(const QJsonValue& value)
+// The whole document, which must be an object and nothing after it.
+Bank::Site readSite(json::document& document)
 {
-    const Where top;
-    const Fields f(value, top);
+    Texts texts;
+    const Where top(texts);
+    const Type type = take(document.type());
+    if (type != Type::object && type != Type::array)
+        throw NotJson{simdjson::SCALAR_DOCUMENT_AS_VALUE};
+    if (type != Type::object)
+        top.expected("an object", type);
     Bank::Site site;
-    site.groups = f.list<Bank::Map::GroupInfo>("groups", groupInfo);
-    site.course = f.maybeList<Bank::CourseLesson>("course", courseLesson);
-    site.questions = f.list<Question::Record>("questions", record);
-    site.leetcode = f.maybeList<Bank::LeetCodeSection>("leetcode", leetcodeSection);
-    site.tracks = f.maybeList<Bank::Track>("tracks", track);
-    site.leetcodeOf = f.map<Bank::LeetCodeTag>("leetcodeOf", leetcodeTag);
+    Members(take(document.get_object()), top)
+        .required("groups", site.groups)
+        .optional("course", site.course)
+        .required("questions", site.questions)
+        .optional("leetcode", site.leetcode)
+        .optional("tracks", site.tracks)
+        .optional("leetcodeOf", site.leetcodeOf)
+        .read();
+    if (const char* after = nullptr; document.current_location().get(after) == simdjson::SUCCESS)
+        throw NotJson{simdjson::TRAILING_CONTENT, after};
     return site;
 }
 
-// Makes equal texts share one copy. The short fields that questions repeat (their lesson,
-// topic, level, file) then take little memory, and the bank's lookups by them stay in cache.
-class Shared {
-public:
-    void share(QString& text)
-    {
-        const auto found = seen.constFind(text);
-        if (found == seen.constEnd())
-            seen.insert(text);
-        else
-            text = *found;
-    }
-    void share(std::optional<QString>& text)
-    {
-        if (text)
-            share(*text);
-    }
+// --- Text that is not JSON -----------------------------------------------------------------
 
-private:
-    QSet<QString> seen;
-};
-
-void shareRepeatedTexts(QList<Question::Record>& records)
+// Qt's account of what makes data not JSON, and where; none when Qt reads it as JSON.
+std::optional<QString> qtSyntaxFault(const QByteArray& data)
 {
-    Shared shared;
-    for (Question::Record& record : records) {
-        Question::Info& info = record.info;
-        shared.share(info.lessonId);
-        shared.share(info.lessonTitle);
-        shared.share(info.mapNumber);
-        shared.share(info.topic);
-        shared.share(info.difficulty);
-        shared.share(info.file);
-        shared.share(info.isolation);
-        shared.share(info.swift);
+    QJsonParseError bad;
+    QJsonDocument::fromJson(data, &bad);
+    if (bad.error == QJsonParseError::NoError)
+        return std::nullopt;
+    return bad.errorString() + QStringLiteral(" at byte ") + QString::number(bad.offset);
+}
+
+// Where a string first breaks a rule of JSON that Qt's parser overlooks (a control character
+// written raw, an escape JSON does not have, half a surrogate pair), and how.
+std::optional<std::pair<qsizetype, QString>> stringFault(const QByteArray& data)
+{
+    qsizetype opened = -1; // where the string being walked starts, or -1 outside strings
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const uchar c = uchar(data[i]);
+        if (opened < 0) {
+            if (c == '"')
+                opened = i + 1;
+        } else if (c == '\\') {
+            ++i;
+        } else if (c < 0x20) {
+            return std::pair(i, QStringLiteral("unescaped control character in a string"));
+        } else if (c == '"') {
+            qsizetype bad = 0;
+            if (!jsonString(std::string_view(data.constData() + opened, size_t(i - opened)), &bad)) {
+                const bool surrogate = data.at(opened + bad + 1) == 'u';
+                return std::pair(opened + bad, surrogate ? QStringLiteral("unpaired surrogate in a string")
+                                                         : QStringLiteral("illegal escape sequence"));
+            }
+            opened = -1;
+        }
     }
+    return std::nullopt;
+}
+
+// The few faults in the text that simdjson refuses and Qt lets through, named in Qt's
+// manner; at is where in data, when known.
+QString syntaxFault(const QByteArray& data, simdjson::error_code fault, std::optional<qsizetype> at)
+{
+    if (const auto found = stringFault(data))
+        return found->second + QStringLiteral(" at byte ") + QString::number(found->first);
+    QString what;
+    switch (fault) {
+    case simdjson::TAPE_ERROR:
+    case simdjson::INCORRECT_TYPE: what = QStringLiteral("illegal value"); break;
+    case simdjson::NUMBER_ERROR: what = QStringLiteral("illegal number"); break;
+    case simdjson::DEPTH_ERROR: what = QStringLiteral("too deeply nested document"); break;
+    default: what = QString::fromUtf8(simdjson::error_message(fault)); break;
+    }
+    return what + QStringLiteral(" at byte ") + QString::number(at.value_or(data.size()));
+}
+
+// The parser reads a little past the end of the text; a QByteArray with that much room
+// beyond its size is read in place, any other is copied once.
+simdjson::padded_string_view padded(const QByteArray& data, simdjson::padded_string& copy)
+{
+    if (data.capacity() - data.size() >= qsizetype(simdjson::SIMDJSON_PADDING))
+        return simdjson::padded_string_view(data.constData(), size_t(data.size()), size_t(data.capacity()));
+    copy = simdjson::padded_string(data.constData(), size_t(data.size()));
+    return copy;
 }
 
 } // namespace
 
 std::optional<Bank> Bank::decode(const QByteArray& data, QString* error)
 {
-    QJsonParseError bad;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &bad);
-    if (bad.error != QJsonParseError::NoError) {
-        if (error)
-            *error = QStringLiteral("not JSON: ") + bad.errorString() + QStringLiteral(" at byte ") + QString::number(bad.offset);
-        return std::nullopt;
-    }
+    simdjson::padded_string copy;
+    const simdjson::padded_string_view text = padded(data, copy);
     Site read;
+    // Faults in the text are named before faults in what it says, as a reader of the whole
+    // text first would name them.
     try {
-        read = site(document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array()));
+        json::parser parser;
+        json::document document = take(parser.iterate(text));
+        read = readSite(document);
+    } catch (const NotJson& fault) {
+        if (error) {
+            const auto at = fault.at ? std::optional<qsizetype>(fault.at - text.data()) : std::nullopt;
+            *error = QStringLiteral("not JSON: ") + qtSyntaxFault(data).value_or(syntaxFault(data, fault.error, at));
+        }
+        return std::nullopt;
     } catch (const Fault& fault) {
-        if (error)
-            *error = fault.message;
+        if (error) {
+            const std::optional<QString> syntax = qtSyntaxFault(data);
+            *error = syntax ? QStringLiteral("not JSON: ") + *syntax : fault.message;
+        }
         return std::nullopt;
     }
-    shareRepeatedTexts(read.questions);
     QList<Question> all;
     all.reserve(read.questions.size());
-    for (const Question::Record& record : std::as_const(read.questions))
-        all.append(Question(record));
+    for (Question::Record& record : read.questions)
+        all.append(Question(std::move(record)));
     return make(read.groups, read.course, all, read.leetcode, read.tracks, read.leetcodeOf);
 }
 
@@ -427,5 +599,17 @@ std::optional<Bank> Bank::read(const QString& path, QString* error)
             *error = file.errorString();
         return std::nullopt;
     }
-    return decode(file.readAll(), error);
+    if (file.isSequential())
+        return decode(file.readAll(), error);
+    // Zeroed room after the text for the parser, so that decode reads it in place.
+    QByteArray bytes(file.size() + qsizetype(simdjson::SIMDJSON_PADDING), Qt::Uninitialized);
+    const qint64 got = file.read(bytes.data(), file.size());
+    if (got < 0) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    std::memset(bytes.data() + got, 0, simdjson::SIMDJSON_PADDING);
+    bytes.truncate(got);
+    return decode(bytes, error);
 }

@@ -257,4 +257,132 @@ TEST(Decode, SurvivesDamagedAndRandomInput)
         EXPECT_FALSE(Bank::decode(QByteArray(1'000'000, open))) << open;
 }
 
+// Every escape JSON has, and characters of every UTF-8 width, at every place in a short text
+// (shared between fields) and a long one (read apart), so that no stretch of the unescaping
+// goes untried.
+TEST(Decode, UndoesEveryEscapeAndReadsCharactersOfEveryWidth)
+{
+    const struct {
+        const char* written;
+        QString read;
+    } pieces[] = {
+        {R"(\")", "\""}, {R"(\\)", "\\"}, {R"(\/)", "/"}, {R"(\b)", "\b"}, {R"(\f)", "\f"},
+        {R"(\n)", "\n"}, {R"(\r)", "\r"}, {R"(\t)", "\t"}, {R"(\u0041)", "A"}, {R"(\u00E9)", QString(QChar(0xE9))},
+        {R"(\u20ac)", QString(QChar(0x20AC))}, {R"(\ud83d\ude00)", QString::fromUcs4(U"\U0001F600", 1)},
+        {R"(\u0000)", QString(QChar(0))}, {"\xc3\xa9", QString(QChar(0xE9))}, {"\xe2\x82\xac", QString(QChar(0x20AC))},
+        {"\xf0\x9f\x98\x80", QString::fromUcs4(U"\U0001F600", 1)}, {"a", "a"},
+    };
+    for (const int length : {8, 40}) {
+        for (int at = 0; at < length; ++at) {
+            QByteArray written;
+            QString read;
+            for (const auto& piece : pieces) {
+                const QByteArray plain(at % 19, 'x');
+                written += plain + piece.written;
+                read += QString::fromLatin1(plain) + piece.read;
+            }
+            written += QByteArray(length - at, 'y');
+            read += QString(length - at, QLatin1Char('y'));
+            QString error;
+            const auto bank = Bank::decode(questionWith(R"("lesson":1)").toUtf8().replace(R"("title":"T")", "\"title\":\"" + written + '"'), &error);
+            ASSERT_TRUE(bank) << written.toStdString() << ": " << error.toStdString();
+            EXPECT_EQ(bank->questions[0].title, read) << written.toStdString();
+        }
+    }
+}
+
+// What the reader refuses that a lenient parser lets through, each named with its place.
+TEST(Decode, RefusesStringsThatAreNotJsonAndNamesWhere)
+{
+    const struct {
+        QByteArray title;
+        QString what;
+    } cases[] = {
+        {R"(\ud83d)", "unpaired surrogate in a string"},
+        {R"(\ud83dx)", "unpaired surrogate in a string"},
+        {R"(\ud83d\u0041)", "unpaired surrogate in a string"},
+        {R"(\ude00\ud83d)", "unpaired surrogate in a string"},
+        {R"(a long title that ends in half a pair \ude00)", "unpaired surrogate in a string"},
+        {R"(\q)", "illegal escape sequence"},
+        {"\\\xff", "illegal escape sequence"},
+        {"tab\there", "unescaped control character in a string"},
+        {"\xff", "invalid UTF8 string"},
+        {"\xc0\xaf", "invalid UTF8 string"},
+        {"\xed\xa0\x80", "invalid UTF8 string"},
+        {"\xe2\x82", "invalid UTF8 string"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray text = questionWith(R"("lesson":1)").toUtf8().replace(R"("title":"T")", "\"title\":\"" + c.title + '"');
+        const qsizetype where = text.indexOf("\"title\":\"") + 9;
+        QString error;
+        EXPECT_FALSE(Bank::decode(text, &error)) << c.title.toStdString();
+        EXPECT_TRUE(error.startsWith("not JSON: " + c.what + " at byte ")) << error.toStdString();
+        const qsizetype at = error.section(' ', -1).toLongLong();
+        EXPECT_TRUE(at >= where && at < where + c.title.size()) << c.title.toStdString() << ": " << error.toStdString();
+    }
+    // Strings that no record reads are held to the same rules.
+    QString error;
+    EXPECT_FALSE(Bank::decode(withTop(R"("notes":{"by":["\ud800"]})").toUtf8(), &error));
+    EXPECT_TRUE(error.startsWith("not JSON: unpaired surrogate in a string")) << error.toStdString();
+}
+
+TEST(Decode, ReadsNumbersAtThe64BitEdgeAndRefusesThosePastIt)
+{
+    const struct {
+        const char* written;
+        std::optional<qint64> read; // none: beyond 64 bits
+    } cases[] = {
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+        {"-9223372036854775808.0", std::numeric_limits<qint64>::min()},
+        {"9223372036854774784.0", 9223372036854774784},
+        {"-9223372036854775809", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"123456789012345678901234567890", std::nullopt},
+        {"9.3e18", std::nullopt},
+        {"-1e19", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const auto bank = Bank::decode(questionWith(QStringLiteral("\"lesson\":%1").arg(c.written).toUtf8().constData()).toUtf8(), &error);
+        if (c.read) {
+            ASSERT_TRUE(bank) << c.written << ": " << error.toStdString();
+            EXPECT_EQ(bank->questions[0].lesson, *c.read) << c.written;
+        } else {
+            EXPECT_FALSE(bank) << c.written;
+            EXPECT_EQ(error, "questions[0].info.lesson: expected an integer, found a number beyond 64 bits") << c.written;
+        }
+    }
+}
+
+// Depth is bounded, so a hostile file cannot run the reader out of stack, wherever it nests.
+TEST(Decode, ReadsDeepValuesNoRecordReadsAndRefusesDeeperOnes)
+{
+    const auto nested = [](int depth) {
+        return withTop(("\"deep\":" + QByteArray(depth, '[') + QByteArray(depth, ']')).constData()).toUtf8();
+    };
+    EXPECT_TRUE(Bank::decode(nested(1000)));
+    for (const int depth : {1100, 100'000}) {
+        QString error;
+        EXPECT_FALSE(Bank::decode(nested(depth), &error)) << depth;
+        EXPECT_TRUE(error.startsWith("not JSON: too deeply nested document at byte ")) << error.toStdString();
+    }
+    QString error;
+    EXPECT_FALSE(Bank::decode(withTop(("\"deep\":" + QByteArray(100'000, '{')).constData()).toUtf8(), &error));
+    EXPECT_TRUE(error.startsWith("not JSON: ")) << error.toStdString();
+}
+
+// A document cut short is text that is not JSON, wherever the cut falls, never a key missing.
+TEST(Decode, NamesEveryTruncatedDocumentAsNotJson)
+{
+    const QByteArray whole = fixtureBytes(QStringLiteral("selfcheck-three.json")).trimmed();
+    ASSERT_TRUE(Bank::decode(whole));
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+        QString error;
+        EXPECT_FALSE(Bank::decode(whole.left(cut), &error)) << cut;
+        EXPECT_TRUE(error.startsWith("not JSON: ")) << cut << ": " << error.toStdString();
+    }
+}
+
 } // namespace

@@ -1,0 +1,134 @@
+// Unescaping straight into UTF-16, so that the questions' texts are written once, into their
+// QStrings. Prompts and code are mostly plain ASCII between escapes, and that is copied
+// sixteen bytes at a time.
+
+#include "json-string.h"
+
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+int hexDigit(uchar c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c |= 0x20;
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// The code of the \uXXXX escape at in, or -1 when there is none.
+int hex4(const uchar* in, const uchar* end)
+{
+    if (end - in < 6 || in[0] != '\\' || in[1] != 'u')
+        return -1;
+    int code = 0;
+    for (int i = 2; i < 6; ++i) {
+        const int digit = hexDigit(in[i]);
+        if (digit < 0)
+            return -1;
+        code = code * 16 + digit;
+    }
+    return code;
+}
+
+#ifdef __SSE2__
+// Widens the plain ASCII bytes at in, sixteen at a time, up to the first backslash or
+// non-ASCII byte. Each step writes sixteen units at out even when fewer are plain; there is
+// always room, as out never gets ahead of in.
+void copyPlain(const uchar*& in, const uchar* end, char16_t*& out)
+{
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i zero = _mm_setzero_si128();
+    while (end - in >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+        // A byte's top bit marks non-ASCII; the comparison marks a backslash.
+        const unsigned stop = unsigned(_mm_movemask_epi8(_mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, backslash))));
+        const int plain = stop ? std::countr_zero(stop) : 16;
+        in += plain;
+        out += plain;
+        if (stop)
+            return;
+    }
+}
+#endif
+
+} // namespace
+
+std::optional<QString> jsonString(std::string_view raw, qsizetype* bad)
+{
+    // Every byte gives at most one UTF-16 unit, so raw's length is room enough.
+    QString text(qsizetype(raw.size()), Qt::Uninitialized);
+    auto* const start = reinterpret_cast<const uchar*>(raw.data());
+    const uchar* in = start;
+    const uchar* const end = in + raw.size();
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    char16_t* const first = out;
+    const auto refuse = [&] {
+        *bad = in - start;
+        return std::nullopt;
+    };
+    while (in < end) {
+#ifdef __SSE2__
+        copyPlain(in, end, out);
+        if (in == end)
+            break;
+#endif
+        const uchar c = *in;
+        if (c < 0x80 && c != '\\') {
+            *out++ = c;
+            ++in;
+        } else if (c < 0x80) {
+            if (end - in < 2)
+                return refuse();
+            switch (in[1]) {
+            case '"': *out++ = u'"'; break;
+            case '\\': *out++ = u'\\'; break;
+            case '/': *out++ = u'/'; break;
+            case 'b': *out++ = u'\b'; break;
+            case 'f': *out++ = u'\f'; break;
+            case 'n': *out++ = u'\n'; break;
+            case 'r': *out++ = u'\r'; break;
+            case 't': *out++ = u'\t'; break;
+            case 'u': {
+                const int code = hex4(in, end);
+                if (code < 0 || QChar::isLowSurrogate(char32_t(code)))
+                    return refuse();
+                if (QChar::isHighSurrogate(char32_t(code))) {
+                    const int low = hex4(in + 6, end);
+                    if (low < 0 || !QChar::isLowSurrogate(char32_t(low)))
+                        return refuse();
+                    *out++ = char16_t(code);
+                    *out++ = char16_t(low);
+                    in += 12;
+                } else {
+                    *out++ = char16_t(code);
+                    in += 6;
+                }
+                continue;
+            }
+            default: return refuse();
+            }
+            in += 2;
+        } else if (c < 0xE0) {
+            *out++ = char16_t((c & 0x1F) << 6 | (in[1] & 0x3F));
+            in += 2;
+        } else if (c < 0xF0) {
+            *out++ = char16_t((c & 0x0F) << 12 | (in[1] & 0x3F) << 6 | (in[2] & 0x3F));
+            in += 3;
+        } else {
+            const char32_t point = char32_t(c & 0x07) << 18 | char32_t(in[1] & 0x3F) << 12
+                | char32_t(in[2] & 0x3F) << 6 | char32_t(in[3] & 0x3F);
+            *out++ = QChar::highSurrogate(point);
+            *out++ = QChar::lowSurrogate(point);
+            in += 4;
+        }
+    }
+    text.truncate(out - first);
+    return text;
+}
