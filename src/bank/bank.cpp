@@ -23,11 +23,29 @@ QString shownBy(const std::optional<QString>& mapNumber, qint64 number)
     return mapNumber ? *mapNumber : QString::number(number);
 }
 
+// The places in questions of the questions of each key, in order. Lists of questions are made
+// from them once their lengths are known, so that no list grows question by question.
+template <typename Key>
+QHash<QString, QList<qsizetype>> placesBy(const QList<Question>& questions, Key key)
+{
+    QHash<QString, QList<qsizetype>> places;
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        places[key(questions[i])].append(i);
+    return places;
+}
+
+QList<Question> questionsAt(const QList<Question>& questions, const QList<qsizetype>& places)
+{
+    QList<Question> out;
+    out.reserve(places.size());
+    for (const qsizetype i : places)
+        out.append(questions[i]);
+    return out;
+}
+
 QList<Bank::Section> buildSections(const QList<Question>& questions, const QList<Bank::CourseLesson>& course)
 {
-    QHash<QString, QList<Question>> byLesson;
-    for (const Question& question : questions)
-        byLesson[question.lessonKey()].append(question);
+    const auto byLesson = placesBy(questions, [](const Question& question) { return question.lessonKey(); });
 
     QList<Bank::CourseLesson> sorted = course;
     std::stable_sort(sorted.begin(), sorted.end(),
@@ -44,7 +62,7 @@ QList<Bank::Section> buildSections(const QList<Question>& questions, const QList
             sections.append({c.section, c.sectionNumber, c.sectionLabel, {}});
         }
         sections[*at].lessons.append(
-            {c.id, c.number, shownBy(c.mapNumber, c.number), c.title, c.section, byLesson.value(c.id)});
+            {c.id, c.number, shownBy(c.mapNumber, c.number), c.title, c.section, questionsAt(questions, byLesson.value(c.id))});
     }
 
     QList<Bank::Lesson> strays;
@@ -108,9 +126,7 @@ Bank Bank::make(const QList<Map::GroupInfo>& map, const QList<CourseLesson>& cou
                 const QList<LeetCodeSection>& leetcode, const QList<Track>& tracks,
                 const QHash<QString, LeetCodeTag>& leetcodeOf)
 {
-    QHash<QString, QList<Question>> byTopic;
-    for (const Question& question : all)
-        byTopic[question.topic].append(question);
+    const auto byTopic = placesBy(all, [](const Question& question) { return question.topic; });
 
     QList<Group> groups;
     QSet<QString> onMap;
@@ -118,7 +134,7 @@ Bank Bank::make(const QList<Map::GroupInfo>& map, const QList<CourseLesson>& cou
         Group group{info.id, info.name, {}};
         for (const Map::TopicInfo& topic : info.topics) {
             onMap.insert(topic.id);
-            group.topics.append({topic.id, topic.name, info.id, byTopic.value(topic.id)});
+            group.topics.append({topic.id, topic.name, info.id, questionsAt(all, byTopic.value(topic.id))});
         }
         groups.append(group);
     }
@@ -142,16 +158,17 @@ Bank::Bank(const QList<Group>& groups, const QList<CourseLesson>& course, const 
     , leetcodeOf(leetcodeOf)
     , questions(questions)
 {
-    for (qsizetype i = 0; i < questions.size(); ++i) {
-        keepFirst(questionsByID, questions[i].id, questions[i]);
+    // Questions are looked up by id through order, their place in questions; a second copy
+    // of every question in a map of its own would only cost time and memory.
+    order.reserve(questions.size());
+    for (qsizetype i = 0; i < questions.size(); ++i)
         keepFirst(order, questions[i].id, qint64(i));
-    }
 
     // A problem keeps its question only when the bank has it; problems are never dropped.
     this->leetcode = leetcode;
     for (LeetCodeSection& section : this->leetcode) {
         for (LeetCode& problem : section.problems) {
-            if (problem.question && !questionsByID.contains(*problem.question))
+            if (problem.question && !order.contains(*problem.question))
                 problem.question.reset();
             if (problem.question) {
                 leetcodeQuestions.insert(*problem.question);
@@ -162,12 +179,12 @@ Bank::Bank(const QList<Group>& groups, const QList<CourseLesson>& course, const 
 
     // A track stays only when its top is in the bank, and keeps only the steps that are.
     for (Track track : tracks) {
-        if (!questionsByID.contains(track.question))
+        if (!order.contains(track.question))
             continue;
         for (Track::Lesson& lesson : track.lessons) {
             QStringList kept;
             for (const QString& step : std::as_const(lesson.steps))
-                if (questionsByID.contains(step))
+                if (order.contains(step))
                     kept.append(step);
             lesson.steps = kept;
         }
@@ -209,7 +226,11 @@ const V* find(const QHash<QString, V>& hash, const QString& id)
 }
 } // namespace
 
-const Question* Bank::question(const QString& id) const { return find(questionsByID, id); }
+const Question* Bank::question(const QString& id) const
+{
+    const auto at = order.constFind(id);
+    return at == order.constEnd() ? nullptr : &questions.at(*at);
+}
 const Bank::Topic* Bank::topic(const QString& id) const { return find(topicsByID, id); }
 const Bank::Group* Bank::group(const QString& id) const { return find(groupsByID, id); }
 const Bank::Lesson* Bank::lesson(const QString& id) const { return find(lessonsByID, id); }

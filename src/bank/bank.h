@@ -154,12 +154,11 @@ public:
     QSet<QString> leetcodeQuestions;
     QHash<qint64, Track> tracksByNumber;
     QList<Question> questions;
-    QHash<QString, Question> questionsByID;
     QHash<QString, Topic> topicsByID;
     QHash<QString, Group> groupsByID;
     QHash<QString, Lesson> lessonsByID;
     QHash<QString, Section> sectionsByID;
-    QHash<QString, qint64> order;
+    QHash<QString, qint64> order; // id -> place in questions; question(id) looks up by it
     // Indexes built with the bank so that track and filter queries stay hash lookups.
     QHash<QString, QList<qsizetype>> tracksOf; // question id -> indexes in tracks holding it
     QHash<QString, LeetCode> leetcodeFor;      // question id -> first problem it stands for

@@ -1,28 +1,30 @@
 #include "question.h"
 
+#include <utility>
+
 QString levelName(Level level)
 {
     return level == Level::easy ? QStringLiteral("Easy") : QStringLiteral("Medium");
 }
 
-Question::Question(const Record& record)
-    : id(record.id)
+Question::Question(Record record)
+    : id(std::move(record.id))
     , lesson(record.info.lesson)
-    , lessonId(record.info.lessonId)
-    , lessonTitle(record.info.lessonTitle)
-    , mapNumber(record.info.mapNumber)
-    , title(record.info.title)
-    , prompt(record.info.prompt)
-    , starter(record.starter)
-    , answer(record.answer)
-    , checks(record.checks)
-    , topic(record.info.topic.value_or(QString()))
+    , lessonId(std::move(record.info.lessonId))
+    , lessonTitle(std::move(record.info.lessonTitle))
+    , mapNumber(std::move(record.info.mapNumber))
+    , title(std::move(record.info.title))
+    , prompt(std::move(record.info.prompt))
+    , starter(std::move(record.starter))
+    , answer(std::move(record.answer))
+    , checks(std::move(record.checks))
+    , topic(std::move(record.info.topic).value_or(QString()))
     , level(record.info.difficulty == QStringLiteral("easy") ? Level::easy : Level::medium)
-    , file(record.info.file.value_or(QStringLiteral("Code.swift")))
-    , isolation(record.info.isolation)
-    , swift(record.info.swift)
-    , xcodeHead(record.info.xcodeHead)
-    , xcodeTests(record.info.xcodeTests)
+    , file(std::move(record.info.file).value_or(QStringLiteral("Code.swift")))
+    , isolation(std::move(record.info.isolation))
+    , swift(std::move(record.info.swift))
+    , xcodeHead(std::move(record.info.xcodeHead))
+    , xcodeTests(std::move(record.info.xcodeTests))
 {
 }
 

@@ -55,10 +55,14 @@ struct Question {
     std::optional<QString> xcodeTests;
 
     Question() = default;
-    explicit Question(const Record& record);
+    explicit Question(Record record);
 
     // The lesson id, or "lesson-" and the lesson number when the question names none.
     QString lessonKey() const;
 
     friend bool operator==(const Question&, const Question&) = default;
 };
+
+// Texts and numbers only, so lists of questions grow by moving their bytes.
+Q_DECLARE_TYPEINFO(Question::Record, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(Question, Q_RELOCATABLE_TYPE);
