@@ -24,7 +24,8 @@ inline QString wordsFrom(int seed, int count)
 }
 
 // About 10 MB: 5,000 questions in 200 lessons of 20 sections, 10 groups, the 75, 20 tracks.
-inline QByteArray generatedBank()
+// Fewer questions make fewer lessons, about 2 KB a question.
+inline QByteArray generatedBank(int count = 5000)
 {
     QJsonArray groups;
     for (int g = 0; g < 10; ++g)
@@ -33,7 +34,7 @@ inline QByteArray generatedBank()
                                   {"topics", QJsonArray{QJsonObject{{"id", QString("g%1-easy").arg(g)}, {"name", "Easy"}},
                                                         QJsonObject{{"id", QString("g%1-medium").arg(g)}, {"name", "Medium"}}}}});
     QJsonArray course;
-    for (int l = 0; l < 200; ++l)
+    for (int l = 0; l < (count + 24) / 25; ++l)
         course.append(QJsonObject{{"id", QString("l%1").arg(l)}, {"number", l + 1},
                                   {"mapNumber", QString("%1.%2").arg(l / 10 + 1).arg(l % 10 + 1)},
                                   {"title", QString("Lesson on %1").arg(wordsFrom(l, 2))},
@@ -43,7 +44,7 @@ inline QByteArray generatedBank()
     const QString code = QString("func f(_ numbers: [Int]) -> Int {\n    numbers.reduce(0, +)\n}\n").repeated(6);
     QJsonArray questions;
     QJsonObject leetcodeOf;
-    for (int q = 0; q < 5000; ++q) {
+    for (int q = 0; q < count; ++q) {
         const int l = q / 25;
         const QString id = QString("q%1").arg(q);
         questions.append(QJsonObject{

@@ -1,16 +1,15 @@
-// Start-up to the first frame of the window with a question on screen, on a 2,000-question
-// bank, beside a bare Qt Widgets window shown and painted the same way. Run under xvfb-run
-// for a real X server, or as is on the offscreen platform.
+// Start-up to the first frame of the window with a question on screen, beside a bare Qt Widgets
+// window shown and painted the same way: whole processes on the bundled course and on generated
+// banks of 2,000 and 5,000 questions, and in-process parts on the 2,000. Run under xvfb-run for
+// a real X server, or as is on the offscreen platform.
 #include "app/tavolin-app.h"
 #include "engine/practice.h"
+#include "generated-bank.h"
 #include "ui/shell/main-window.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
@@ -19,63 +18,31 @@
 #include <QElapsedTimer>
 #include <QWindow>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
-// A course of 100 lessons in 4 levels, 20 questions each, with prompts and code of a
-// realistic length.
-QByteArray bigBank(int questions)
-{
-    const QStringList levels{"arrays-easy", "arrays-medium", "graphs-easy", "graphs-medium"};
-    QJsonArray topics, course, items;
-    for (const QString& level : levels)
-        topics.append(QJsonObject{{"id", level}, {"name", level}});
-    for (int i = 0; i < questions; ++i) {
-        const int lesson = i / 20;
-        const QString lessonId = "lesson-" + QString::number(lesson);
-        if (i % 20 == 0)
-            course.append(QJsonObject{{"id", lessonId}, {"number", lesson + 1}, {"title", "Lesson " + QString::number(lesson)},
-                                      {"section", "s" + QString::number(lesson / 25)}, {"sectionNumber", lesson / 25 + 1},
-                                      {"sectionLabel", "Section " + QString::number(lesson / 25)}});
-        const QString level = levels.at(i % levels.size());
-        const QString id = "q" + QString::number(i);
-        items.append(QJsonObject{
-            {"id", id},
-            {"info", QJsonObject{{"lesson", lesson + 1}, {"lessonId", lessonId}, {"lessonTitle", "Lesson"},
-                                 {"title", "Question " + QString::number(i)},
-                                 {"prompt", "Write `solve(_:)`, which returns the sum of the numbers of an array.\n\n"
-                                            "**Example 1**\n\n```\nsolve([1, 2, 3]) // 6\n```\n"},
-                                 {"topic", level}, {"difficulty", level.endsWith("easy") ? "easy" : "medium"}}},
-            {"starter", "func solve(_ numbers: [Int]) -> Int {\n    0\n}\n"},
-            {"answer", "func solve(_ numbers: [Int]) -> Int {\n    numbers.reduce(0, +)\n}\n"},
-            {"checks", "expect(solve([1, 2, 3]) == 6)\n"}});
-    }
-    const QJsonObject site{{"groups", QJsonArray{QJsonObject{{"id", "g"}, {"name", "G"}, {"topics", topics}}}},
-                           {"course", course},
-                           {"questions", items},
-                           {"tracks", QJsonArray{}},
-                           {"leetcode", QJsonArray{}}};
-    return QJsonDocument(site).toJson(QJsonDocument::Compact);
-}
-
-// The bank every benchmark here starts on, named in this process's environment, with a support
-// folder beside it.
+// The generated banks, with a support folder beside them; the 2,000-question bank is named in
+// this process's environment for the benchmarks in process.
 struct Place
 {
     QTemporaryDir dir;
     Place()
     {
-        QFile bank(dir.filePath("questions.json"));
-        bank.open(QIODevice::WriteOnly);
-        bank.write(bigBank(2000));
-        bank.close();
-        qputenv("TAVOLIN_BANK", bank.fileName().toUtf8());
+        for (const int questions : {2000, 5000}) {
+            QFile bank(bankOf(questions));
+            bank.open(QIODevice::WriteOnly);
+            bank.write(bench::generatedBank(questions));
+        }
+        qputenv("TAVOLIN_BANK", bankOf(2000).toUtf8());
         qputenv("TAVOLIN_SERVER", "http://127.0.0.1:9/");
         qputenv("TAVOLIN_SUPPORT", support().toUtf8());
         qunsetenv("TAVOLIN_DEMO");
         qunsetenv("TAVOLIN_STEPS");
     }
+    QString bankOf(int questions) const { return dir.filePath(QString("questions-%1.json").arg(questions)); }
     QString support() const { return dir.filePath("support"); }
     // No kept state: every start is a first start.
     void freshSupport() const { QDir(support()).removeRecursively(); }
@@ -150,18 +117,6 @@ void BM_PracticeAlone(benchmark::State& state)
 }
 BENCHMARK(BM_PracticeAlone)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Qt's JSON parse of the same file, alone: the part of the engine's share that no code of
-// ours can shorten.
-void BM_QtJsonParseOfTheBank(benchmark::State& state)
-{
-    QFile file(place().dir.filePath("questions.json"));
-    file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
-}
-BENCHMARK(BM_QtJsonParseOfTheBank)->Unit(benchmark::kMillisecond)->Iterations(10);
-
 // The window's share: the main window made and drawn on an engine already started.
 void BM_WindowOnStartedPractice(benchmark::State& state)
 {
@@ -192,42 +147,138 @@ BENCHMARK(BM_BareWindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10
 // that does not exist, so the frame is drawn but no PNG is encoded.
 enum class Until { firstFrame, exit };
 
+const QString tavolin() { return QCoreApplication::applicationDirPath() + "/../src/app/tavolin"; }
+
+QProcessEnvironment tavolinEnvironment(const QString& bank, const QString& script)
+{
+    place(); // its support folder
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TAVOLIN_BANK", bank);
+    environment.insert("TAVOLIN_DEMO", script);
+    return environment;
+}
+
+// The resident memory of a running process, in MB.
+double residentMB(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+struct Run {
+    double ms = 0;       // to the first line, or to the end
+    double resident = 0; // MB, when the first line came
+};
+
+std::optional<Run> runOnce(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                           Until until)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, arguments);
+    Run run;
+    if (until == Until::firstFrame) {
+        if (!process.waitForReadyRead(30000))
+            return std::nullopt;
+        run.ms = double(clock.nsecsElapsed()) / 1e6;
+        run.resident = residentMB(process.processId());
+    }
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return std::nullopt;
+    if (until == Until::exit)
+        run.ms = double(clock.nsecsElapsed()) / 1e6;
+    return run;
+}
+
 void launch(benchmark::State& state, const QString& program, const QStringList& arguments,
             const QProcessEnvironment& environment, Until until)
 {
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(program, arguments);
-        if (until == Until::firstFrame) {
-            if (!process.waitForReadyRead(30000))
-                state.SkipWithError("the program printed nothing");
-            state.PauseTiming();
-        }
-        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        const std::optional<Run> run = runOnce(program, arguments, environment, until);
+        if (!run) {
             state.SkipWithError("the program did not end well");
-        if (until == Until::firstFrame)
-            state.ResumeTiming();
+            return;
+        }
+        state.SetIterationTime(run->ms / 1000);
     }
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The first frames of the three banks, each beside the bare window's, for the table at the end.
+struct Comparison {
+    double app = 0, bare = 0, resident = 0;
+};
+std::map<std::string, Comparison> compared;
+
+// The application to its first frame on one bank (0 questions: the bundled course), and the bare
+// window likewise, taking turns so that both see the same load. Its time is the application's;
+// the bare window's and their ratio (of medians) are counters. The application pauses after its
+// line, so that its resident memory with the window open can be read.
+void BM_FirstFrame(benchmark::State& state, const std::string& name, int questions)
+{
+    const QString bank = questions ? place().bankOf(questions) : QStringLiteral(TAVOLIN_COURSE);
+    const QProcessEnvironment environment =
+        tavolinEnvironment(bank, "picture:/nonexistent/first-frame.png,count,pause:300,quit");
+    std::vector<double> app, bare, resident;
+    for (auto _ : state) {
+        const std::optional<Run> alone =
+            runOnce(QCoreApplication::applicationFilePath(), {"--bare-window"}, QProcessEnvironment::systemEnvironment(),
+                    Until::firstFrame);
+        const std::optional<Run> run = runOnce(tavolin(), {}, environment, Until::firstFrame);
+        if (!alone || !run) {
+            state.SkipWithError("a program did not end well");
+            return;
+        }
+        state.SetIterationTime(run->ms / 1000);
+        app.push_back(run->ms);
+        bare.push_back(alone->ms);
+        resident.push_back(run->resident);
+    }
+    const Comparison figures{median(app), median(bare), median(resident)};
+    compared[name] = figures;
+    state.counters["bare ms"] = figures.bare;
+    state.counters["ratio"] = figures.app / figures.bare;
+    state.counters["resident MB"] = figures.resident;
+}
+BENCHMARK_CAPTURE(BM_FirstFrame, course, "bundled course", 0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_FirstFrame, 2000, "2,000 questions", 2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK_CAPTURE(BM_FirstFrame, 5000, "5,000 questions", 5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+void printComparison()
+{
+    if (compared.empty())
+        return;
+    std::printf("\nFirst frame, medians, application beside a bare Qt Widgets window in turn:\n");
+    for (const auto& [name, figures] : compared)
+        std::printf("  %-16s %7.1f ms beside %6.1f ms: %4.2fx   resident with the window open %5.1f MB\n", name.c_str(),
+                    figures.app, figures.bare, figures.app / figures.bare, figures.resident);
 }
 
 void BM_TavolinProcess(benchmark::State& state, Until until)
 {
-    place(); // its bank and support folder, in the environment the program inherits
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TAVOLIN_DEMO", "picture:/nonexistent/first-frame.png,count,quit");
-    launch(state, QCoreApplication::applicationDirPath() + "/../src/app/tavolin", {}, environment, until);
+    launch(state, tavolin(), {}, tavolinEnvironment(place().bankOf(2000), "picture:/nonexistent/first-frame.png,count,quit"),
+           until);
 }
-BENCHMARK_CAPTURE(BM_TavolinProcess, toFirstFrame, Until::firstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_TavolinProcess, toExit, Until::exit)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_TavolinProcess, toExit, Until::exit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_BareWindowProcess(benchmark::State& state, Until until)
 {
     launch(state, QCoreApplication::applicationFilePath(), {"--bare-window"}, QProcessEnvironment::systemEnvironment(),
            until);
 }
-BENCHMARK_CAPTURE(BM_BareWindowProcess, toFirstFrame, Until::firstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(BM_BareWindowProcess, toExit, Until::exit)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_BareWindowProcess, toExit, Until::exit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The bare side of the process comparison: a window shown, pictured once, a line, and gone.
 int bareWindowProcess()
@@ -254,5 +305,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printComparison();
     return 0;
 }
