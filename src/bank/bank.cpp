@@ -249,6 +249,12 @@ QString Bank::lessonShown(const Question& question) const
     return shownBy(question.mapNumber, question.lesson);
 }
 
+QString Bank::topicOf(const Question& question) const
+{
+    // Assembly puts every question whose topic is not on the map under "other".
+    return topicsByID.contains(question.topic) ? question.topic : other;
+}
+
 QList<Bank::Topic> Bank::liveTopics() const
 {
     QList<Topic> out;

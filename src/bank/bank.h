@@ -186,6 +186,10 @@ public:
     const Lesson* lesson(const QString& id) const;
     const Section* section(const QString& id) const;
 
+    // The id of the topic (the level) that holds a question: its own topic when the map has
+    // it, else "other". Whatever asks, scores or shows by level goes by this, not by the
+    // question's own topic.
+    QString topicOf(const Question& question) const;
     qint64 lessonNumber(const Question& question) const;
     QString lessonShown(const Question& question) const;
     QList<Topic> liveTopics() const;

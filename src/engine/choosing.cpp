@@ -16,7 +16,7 @@ bool Practice::isAsked(const Question& question) const
         return bank_.leetcodeQuestions.contains(question.id);
     if (kept_.choosing == Choosing::lessons)
         return !kept_.offLessons || !kept_.offLessons->contains(question.lessonKey());
-    return kept_.checked.contains(question.topic);
+    return kept_.checked.contains(bank_.topicOf(question));
 }
 
 QList<Question> Practice::pool() const

@@ -150,7 +150,7 @@ void Practice::revealInSheet(const QString& id)
 int Practice::scorePercent(const Question& question) const
 {
     return kept_.choosing == Choosing::lessons ? shareLesson(question.lessonKey()).percent()
-                                               : shareTopic(question.topic).percent();
+                                               : shareTopic(bank_.topicOf(question)).percent();
 }
 
 void Practice::scored(Round& round, const std::function<void()>& change)
@@ -171,8 +171,9 @@ void Practice::scored(Round& round, const std::function<void()>& change)
         if (kept_.choosing == Choosing::lessons) {
             topic = QStringLiteral("Lesson ") + bank_.lessonShown(question);
         } else {
-            const Bank::Topic* found = bank_.topic(question.topic);
-            topic = found ? found->name : question.topic;
+            const QString id = bank_.topicOf(question);
+            const Bank::Topic* found = bank_.topic(id);
+            topic = found ? found->name : id;
         }
         round.setMove(ScoreMove{topic, before, after, overallBefore, overallAfter});
     }
@@ -190,8 +191,9 @@ void Practice::light(const QSet<QString>& before)
         const Question* question = bank_.question(id);
         if (!question)
             continue;
-        flash.topics.insert(question->topic);
-        if (const Bank::Topic* topic = bank_.topic(question->topic))
+        const QString level = bank_.topicOf(*question);
+        flash.topics.insert(level);
+        if (const Bank::Topic* topic = bank_.topic(level))
             flash.groups.insert(topic->group);
         const QString key = question->lessonKey();
         flash.lessons.insert(key);

@@ -9,7 +9,7 @@
 void SelfCheck::checks()
 {
     const Question* q2 = p.bank().question(q2_);
-    const QString level = q2 ? q2->topic : QString();
+    const QString level = q2 ? p.bank().topicOf(*q2) : QString();
     p.toggleTopic(level);
     if (liveLevels().size() < 2)
         skip("unchecking its level moves on at once", "two levels with questions");
@@ -31,9 +31,10 @@ void SelfCheck::sheetAndChecks()
 {
     reset();
     const Question z = p.bank().questions.last();
+    const QString zLevel = p.bank().topicOf(z);
     QString m;
     for (const QString& level : liveLevels()) {
-        if (level != z.topic) {
+        if (level != zLevel) {
             m = level;
             break;
         }
@@ -46,7 +47,7 @@ void SelfCheck::sheetAndChecks()
         return;
     }
     p.open(z.id);
-    p.toggleTopic(z.topic);
+    p.toggleTopic(zLevel);
     check(first, onScreen() != z.id);
     p.open(z.id);
     p.toggleTopic(m);

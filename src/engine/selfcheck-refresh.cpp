@@ -24,7 +24,7 @@ Bank changedCopy(const Bank& bank, const std::function<bool(Question&)>& change)
         for (Bank::Topic& topic : group.topics) {
             topic.questions.clear();
             for (const Question& question : std::as_const(questions)) {
-                if (question.topic == topic.id)
+                if (bank.topicOf(question) == topic.id)
                     topic.questions.append(question);
             }
         }

@@ -112,7 +112,7 @@ bool SelfCheck::eventIs(ScoreEvent event) const { return p.round() && p.round()-
 bool SelfCheck::phaseIs(Phase phase) const { return p.round() && p.round()->phase() == phase; }
 int SelfCheck::overallRight() const { return p.overall().right; }
 bool SelfCheck::everyQuestionAsked() const { return p.pool().size() == p.bank().questions.size(); }
-QString SelfCheck::levelOnScreen() const { return p.round() ? p.round()->question().topic : QString(); }
+QString SelfCheck::levelOnScreen() const { return p.round() ? p.bank().topicOf(p.round()->question()) : QString(); }
 
 QStringList SelfCheck::liveLevels() const
 {

@@ -57,6 +57,11 @@ TEST(Assembly, PutsQuestionsOffTheMapUnderOther)
     EXPECT_EQ(live, QStringList{"e"});
     EXPECT_EQ(waiting, (QStringList{"m", "w"}));
     EXPECT_EQ(bank.liveTopics().size(), 2);
+
+    // Each question's level is the topic that holds it, whatever its own topic says.
+    for (const Bank::Topic& topic : bank.liveTopics())
+        for (const Question& held : topic.questions)
+            EXPECT_EQ(bank.topicOf(held), topic.id) << held.id.toStdString();
 }
 
 TEST(Assembly, AMapTopicWithTheEmptyIdTakesQuestionsWithoutATopic)
@@ -64,6 +69,7 @@ TEST(Assembly, AMapTopicWithTheEmptyIdTakesQuestionsWithoutATopic)
     const Bank bank = Bank::make({{"g", "G", {{"", "Untitled"}}}}, {}, {question("a", 1)}, {}, {}, {});
     EXPECT_EQ(bank.groups.size(), 1);
     EXPECT_EQ(idsOf(bank.topic(QString())->questions), QStringList{"a"});
+    EXPECT_EQ(bank.topicOf(bank.questions[0]), QString());
 }
 
 TEST(Assembly, OrdersCourseLessonsByPlaceKeepingTiesInFileOrder)

@@ -133,4 +133,33 @@ TEST_F(EngineTest, WhatIsAskedTrackFirstThenTheLeetCode75ThenTheChecks)
     }
 }
 
+TEST_F(EngineTest, QuestionsTheMapDoesNotPlaceAreAskedByTheLevelOther)
+{
+    Practice& p = start(bankWithStrays());
+    const QStringList strays{QStringLiteral("rotting-oranges"), QStringLiteral("matchsticks")};
+    const auto asked = [&] {
+        QStringList found;
+        for (const QString& id : strays)
+            if (idsOf(p.pool()).contains(id))
+                found.append(id);
+        return found;
+    };
+    ASSERT_EQ(p.bank().topicOf(*p.bank().question(strays.first())), QStringLiteral("other"));
+    EXPECT_TRUE(p.kept().checked.contains(QStringLiteral("other"))) << "a fresh state checks every live level";
+    EXPECT_EQ(asked(), strays);
+
+    p.toggleTopic(QStringLiteral("other"));
+    EXPECT_EQ(asked(), QStringList());
+    EXPECT_EQ(p.pool().size(), p.bank().questions.size() - 2) << "the other levels are still asked";
+
+    // A state from before "other" existed: the level is new, so it is checked and asked.
+    Kept old = Kept::fresh(p.bank());
+    old.checked.remove(QStringLiteral("other"));
+    old.knownTopics->remove(QStringLiteral("other"));
+    p.setKept(old);
+    EXPECT_EQ(asked(), QStringList());
+    p.checkNewTopics(p.bank());
+    EXPECT_EQ(asked(), strays);
+}
+
 } // namespace

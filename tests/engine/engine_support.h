@@ -69,6 +69,27 @@ inline QByteArray fixtureBytes(const QString& name)
     return file.readAll();
 }
 
+// The test bank with two questions the topic map does not place, so that they land under the
+// level "other": "matchsticks" (whose lesson the course does not list either) names no topic,
+// and "rotting-oranges" names one that is not on the map.
+inline QByteArray bankWithStrays()
+{
+    QJsonObject site = QJsonDocument::fromJson(fixtureBytes(QStringLiteral("bank.json"))).object();
+    QJsonArray questions = site.value("questions").toArray();
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        QJsonObject question = questions[i].toObject();
+        QJsonObject info = question.value("info").toObject();
+        if (question.value("id") == "matchsticks")
+            info.remove("topic");
+        else if (question.value("id") == "rotting-oranges")
+            info.insert("topic", "graphs-hard");
+        question.insert("info", info);
+        questions[i] = question;
+    }
+    site.insert("questions", questions);
+    return QJsonDocument(site).toJson(QJsonDocument::Compact);
+}
+
 inline void writeFile(const QString& path, const QByteArray& data)
 {
     QFile file(path);

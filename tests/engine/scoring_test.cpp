@@ -140,6 +140,21 @@ TEST_F(EngineTest, ScoreMoveAndFlashNameWhereTheQuestionIsScored)
     }
 }
 
+TEST_F(EngineTest, AQuestionTheMapDoesNotPlaceIsScoredUnderOther)
+{
+    // rotting-oranges names a topic that is not on the map; matchsticks names none.
+    Practice& p = start(bankWithStrays());
+    p.open(QStringLiteral("rotting-oranges"));
+    p.settle(p.round(), pass());
+
+    EXPECT_EQ(p.round()->move(), (ScoreMove{QStringLiteral("Other"), 0, 50, 0, 6}));
+    EXPECT_EQ(p.shareTopic(QStringLiteral("other")), (Share{1, 2}));
+    EXPECT_EQ(p.shareGroup(QStringLiteral("other")), (Share{1, 2}));
+    ASSERT_TRUE(p.flash());
+    EXPECT_EQ(p.flash()->topics, QSet<QString>{QStringLiteral("other")});
+    EXPECT_EQ(p.flash()->groups, QSet<QString>{QStringLiteral("other")});
+}
+
 TEST_F(EngineTest, ShowingAndHidingTheAnswerScoresOnce)
 {
     Practice& p = startFixture();

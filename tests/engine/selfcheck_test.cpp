@@ -55,6 +55,17 @@ TEST_F(SelfCheckTest, EveryRuleHoldsOnTheTestBank)
     EXPECT_FALSE(QFile::exists(p.file())) << "a demonstration saves nothing";
 }
 
+TEST_F(SelfCheckTest, EveryRuleHoldsWithQuestionsUnderOther)
+{
+    Practice& p = engine(environment(bankWithStrays()));
+
+    EXPECT_EQ(SelfCheck(p).run(), 0);
+
+    EXPECT_EQ(starting(QStringLiteral("FAIL ")), 0) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(starting(QStringLiteral("skip ")), 0);
+    EXPECT_EQ(lines.last(), QStringLiteral("ALL RULES HOLD"));
+}
+
 TEST_F(SelfCheckTest, ARefreshThatLosesTheFilterIsReportedAndCounted)
 {
     Practice& p = engine(environment(fixtureBytes(QStringLiteral("bank.json"))));
