@@ -90,6 +90,8 @@ void Practice::loadQuestions(QuestionsFile file)
     if (usesBankFile_) {
         bankPath_ = file.path;
         bankFileChanged_ = file.changed;
+    } else {
+        keptCopyDecodes_ = file.bank.has_value();
     }
     setBank(file.bank ? *file.bank : Bank::empty());
     // Only a file the learner named is worth a message; a missing or broken kept copy is
@@ -143,6 +145,10 @@ void Practice::save()
 
 std::optional<QString> Practice::keptTag() const
 {
+    // A copy that does not decode has to come whole: with its tag the site would answer
+    // "same" and keep the bank empty.
+    if (!keptCopyDecodes_)
+        return std::nullopt;
     return ::keptTag(bankFile_, bankTag_);
 }
 

@@ -264,8 +264,9 @@ private:
     QUrl server_;
     std::optional<Refreshing> refreshing_;
     bool demo_ = false;
-    bool usesBankFile_ = false; // TAVOLIN_BANK named the questions file
-    QString bankPath_;          // that file's path
+    bool usesBankFile_ = false;    // TAVOLIN_BANK named the questions file
+    QString bankPath_;             // that file's path
+    bool keptCopyDecodes_ = false; // the kept copy of the site's file decoded into a bank
     std::optional<QString> script_;
     Site site_;
 };

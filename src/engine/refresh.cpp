@@ -56,7 +56,7 @@ void Practice::refreshBank()
         site_.asking.reset();
         site_.fetch.clear();
         if (const SiteAnswer::New* fresh = answer.fresh()) {
-            ::keep(*fresh, bankFile_, bankTag_);
+            keptCopyDecodes_ = ::keep(*fresh, bankFile_, bankTag_);
             use(fresh->bank);
         }
     });
@@ -96,7 +96,7 @@ void Practice::refreshNow()
         site_.fetch.clear();
         site_.refreshRequest.clear();
         if (const SiteAnswer::New* fresh = answer.fresh()) {
-            ::keep(*fresh, bankFile_, bankTag_);
+            keptCopyDecodes_ = ::keep(*fresh, bankFile_, bankTag_);
             const std::optional<QString> gone = use(fresh->bank);
             finish(outcome(old, fresh->bank, gone));
         } else if (const SiteAnswer::Failed* failed = answer.failed()) {

@@ -204,18 +204,24 @@ std::optional<QString> keptTag(const QString& bankFile, const QString& bankTag)
 
 namespace {
 
-void writeAtomically(const QString& path, const QByteArray& bytes)
+bool writeAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
 
-void keep(const SiteAnswer::New& answer, const QString& bankFile, const QString& bankTag)
+bool keep(const SiteAnswer::New& answer, const QString& bankFile, const QString& bankTag)
 {
-    writeAtomically(bankFile, answer.body);
+    // The tag names the body beside it: it is written only once that body is in place, and
+    // an old one goes when the body could not be written, since the site would answer it
+    // "same" and the new file would never come.
+    if (!writeAtomically(bankFile, answer.body)) {
+        QFile::remove(bankTag);
+        return false;
+    }
     if (answer.etag)
         writeAtomically(bankTag, answer.etag->toUtf8());
+    return true;
 }

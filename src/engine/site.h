@@ -96,6 +96,7 @@ SiteRequest* ask(QNetworkAccessManager& network, const QUrl& server,
 // The tag kept with the copy: the tag file's text, but only while the copy itself exists.
 std::optional<QString> keptTag(const QString& bankFile, const QString& bankTag);
 
-// Writes a new file and, when the site sent one, its tag, each atomically. A failed write
-// is left for the next refresh to mend; an answer without a tag keeps the old tag file.
-void keep(const SiteAnswer::New& answer, const QString& bankFile, const QString& bankTag);
+// Writes a new file and then, when the site sent one, its tag, each atomically; answers
+// whether the file was written. A file that cannot be written takes the old tag with it, so
+// the next refresh asks for the whole file; an answer without a tag keeps the old tag file.
+bool keep(const SiteAnswer::New& answer, const QString& bankFile, const QString& bankTag);

@@ -2,15 +2,19 @@
 #include "http-server.h"
 #include "refresh-files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using Way = HttpServer::Reply::Way;
@@ -345,6 +349,72 @@ TEST(RefreshBank, DemonstrationModeNeverAsks)
     EXPECT_TRUE(http.requests.isEmpty());
     EXPECT_FALSE(practice.refreshing());
     EXPECT_TRUE(practice.bank().questions.isEmpty());
+}
+
+// --- The kept copy and its tag -------------------------------------------------------------
+
+TEST(RefreshKeptCopy, ACopyThatDoesNotDecodeIsAskedForWithoutItsTag)
+{
+    QTemporaryDir dir;
+    write(dir.filePath("mac.json"), bankA.left(bankA.size() / 2)); // damaged on disk
+    write(dir.filePath("mac.json.etag"), "\"a\"");
+    HttpServer http;
+    http.script({reply(200, bankA, Way::whole, {{"ETag", "\"a\""}}), reply(304, {})});
+    QProcessEnvironment environment;
+    environment.insert("TAVOLIN_SUPPORT", dir.path());
+    environment.insert("TAVOLIN_SERVER", http.url().toString());
+    Practice practice(environment);
+
+    ASSERT_TRUE(until([&] { return !practice.bank().questions.isEmpty(); })) << "the site sent the file whole";
+    EXPECT_FALSE(http.requests.first().headers.contains("if-none-match"));
+    EXPECT_EQ(contents(dir.filePath("mac.json")), bankA);
+
+    practice.refreshNow();
+    ASSERT_TRUE(until([&] { return practice.refreshing() && practice.refreshing()->ended; }));
+    EXPECT_EQ(http.requests.last().headers.value("if-none-match"), "\"a\"") << "the copy kept now decodes";
+}
+
+// Run by the test below in a child process whose files cannot grow past 16 KB: the site's new
+// file cannot be kept, though its tag could be. Skipped otherwise.
+TEST(RefreshChild, AFileTooLargeToKeep)
+{
+    const QString folder = qEnvironmentVariable("TAVOLIN_REFRESH_LIMITED");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "only run as a child";
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+    const rlimit limit{16 * 1024, 16 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const QByteArray large = questionsFile(numbered(1, 300));
+    HttpServer http;
+    http.script({reply(200, large, Way::whole, {{"ETag", "\"b\""}}), reply(304, {})});
+    QProcessEnvironment environment;
+    environment.insert("TAVOLIN_SUPPORT", folder);
+    environment.insert("TAVOLIN_SERVER", http.url().toString());
+    Practice practice(environment);
+
+    ASSERT_TRUE(until([&] { return practice.bank().questions.size() == 300; })) << "in use, though not kept";
+    practice.refreshBank();
+    ASSERT_TRUE(until([&] { return http.requests.size() == 2; }));
+    EXPECT_FALSE(http.requests.last().headers.contains("if-none-match")) << "the next refresh asks for the whole file";
+}
+
+TEST(RefreshKeptCopy, AFileThatCannotBeWrittenTakesTheOldTagWithIt)
+{
+    QTemporaryDir dir;
+    write(dir.filePath("mac.json"), bankA);
+    write(dir.filePath("mac.json.etag"), "\"a\"");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TAVOLIN_REFRESH_LIMITED", dir.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RefreshChild.AFileTooLargeToKeep"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray said = child.readAllStandardOutput();
+    EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.toStdString();
+
+    EXPECT_EQ(contents(dir.filePath("mac.json")), bankA) << "the old copy stays whole";
+    EXPECT_FALSE(QFile::exists(dir.filePath("mac.json.etag"))) << "no tag names a file that is not there";
 }
 
 // --- A questions file named by the environment -------------------------------------------

@@ -271,11 +271,21 @@ TEST(KeptCopy, ANewFileIsKeptWithItsTagAndATaglessOneKeepsTheOldTag)
         const QString bankFile = dir.filePath("mac.json"), bankTag = dir.filePath("mac.json.etag");
         write(bankFile, "old body");
         write(bankTag, "\"old\"");
-        keep({Bank::empty(), threeQuestions, c.etag}, bankFile, bankTag);
+        EXPECT_TRUE(keep({Bank::empty(), threeQuestions, c.etag}, bankFile, bankTag)) << c.name;
         EXPECT_EQ(contents(bankFile), threeQuestions) << c.name;
         EXPECT_EQ(contents(bankTag), c.tagAfter) << c.name;
         EXPECT_EQ(keptTag(bankFile, bankTag), QString::fromUtf8(c.tagAfter)) << c.name;
     }
+}
+
+TEST(KeptCopy, AFileThatCannotBeWrittenIsNotTaggedAndTheOldTagGoes)
+{
+    QTemporaryDir dir;
+    const QString bankFile = dir.filePath("mac.json"), bankTag = dir.filePath("mac.json.etag");
+    ASSERT_TRUE(QDir().mkpath(bankFile)); // a folder where the copy should be
+    write(bankTag, "\"old\"");
+    EXPECT_FALSE(keep({Bank::empty(), threeQuestions, QStringLiteral("\"new\"")}, bankFile, bankTag));
+    EXPECT_FALSE(QFile::exists(bankTag));
 }
 
 TEST(KeptCopy, TheTagCountsOnlyWhileTheCopyExists)
