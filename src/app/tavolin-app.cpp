@@ -9,18 +9,22 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
-#include <future>
+#include <chrono>
 
-TavolinApp::TavolinApp()
+TavolinApp::TavolinApp() : TavolinApp(readQuestions()) {}
+
+// The questions file, the engine's slowest step at start-up, is read and decoded on another
+// thread while the fonts are registered; neither needs the other.
+TavolinApp::TavolinApp(std::future<QuestionsFile> questions)
 {
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The questions file, the engine's slowest step at start-up, is read and decoded on another
-    // thread while the fonts are registered; neither needs the other.
-    std::future<QuestionsFile> questions = std::async(std::launch::async, QuestionsFile::read, environment);
     Theme::registerFonts();
-    Theme::loadFaces();
+    // The first frame loads the faces it draws with as it draws; loading every face ahead only
+    // pays while the questions file is still being read and the time would go to waiting.
+    if (questions.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        Theme::loadFaces();
     applyDarkLook();
-    practice_ = std::make_unique<Practice>(environment, nullptr, nullptr, std::move(questions));
+    practice_ = std::make_unique<Practice>(QProcessEnvironment::systemEnvironment(), nullptr, nullptr,
+                                           std::move(questions));
     window_ = std::make_unique<MainWindow>(*practice_);
     // A script, if any, starts once the event loop runs, so its window steps find the window.
     steps_ = new WindowSteps(*practice_, this);
@@ -28,6 +32,11 @@ TavolinApp::TavolinApp()
     script_->windowStep = [steps = steps_](const QStringList& words) { steps->run(words); };
     script_->start();
     window_->show();
+}
+
+std::future<QuestionsFile> TavolinApp::readQuestions()
+{
+    return std::async(std::launch::async, QuestionsFile::read, QProcessEnvironment::systemEnvironment());
 }
 
 TavolinApp::~TavolinApp()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/questions-file.h"
+
 #include <QObject>
+#include <future>
 #include <memory>
 
 class MainWindow;
@@ -16,7 +19,13 @@ public:
     // Registers the fonts, makes the Practice from the process environment and shows the
     // window. A QApplication must exist first.
     TavolinApp();
+    // The same with the questions file of readQuestions, under way since before Qt started.
+    explicit TavolinApp(std::future<QuestionsFile> questions);
     ~TavolinApp() override;
+
+    // Reads the questions file of the process environment on a thread of its own. Needs no
+    // QApplication, so main can start it first.
+    static std::future<QuestionsFile> readQuestions();
 
     Practice& practice() const { return *practice_; }
     MainWindow& window() const { return *window_; }

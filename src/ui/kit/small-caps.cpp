@@ -1,5 +1,6 @@
 #include "ui/kit/small-caps.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
@@ -22,6 +23,7 @@ void SmallCaps::setText(const QString& text)
     if (text == text_)
         return;
     text_ = text;
+    measured_.reset();
     updateGeometry();
     update();
 }
@@ -39,8 +41,18 @@ int SmallCaps::baseline() const
 
 QSize SmallCaps::sizeHint() const
 {
-    const QFontMetricsF metrics(font());
-    return QSize(qCeil(metrics.horizontalAdvance(text_)), qCeil(metrics.height()));
+    if (!measured_) {
+        const QFontMetricsF metrics(font());
+        measured_ = QSize(qCeil(metrics.horizontalAdvance(text_)), qCeil(metrics.height()));
+    }
+    return *measured_;
+}
+
+void SmallCaps::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        measured_.reset();
+    QWidget::changeEvent(event);
 }
 
 void SmallCaps::paintEvent(QPaintEvent*)

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 // One line of small capitals: `text` in the face of `weight` at `size`, tracked by
 // `size` × `spacing`, in `color`.
@@ -29,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QString text_;
@@ -36,4 +38,7 @@ private:
     Theme::Caps weight_;
     qreal spacing_;
     QColor color_;
+    // Layouts ask for the size many times while a window is set up; measuring the text is the
+    // cost, so the size is kept until the text or the font changes.
+    mutable std::optional<QSize> measured_;
 };

@@ -49,8 +49,8 @@ public:
     // Files that are missing or unreadable are skipped without a word.
     static void registerFonts();
     // Loads every face the views use, and the faces the platform would fill missing letters
-    // from, so that the first window finds them ready. Start-up calls it while the questions
-    // file is still being read elsewhere.
+    // from, so that the first window finds them ready. Start-up calls it only while the
+    // questions file is still being read elsewhere.
     static void loadFaces();
 
     // The face named by its PostScript name ("Spectral-Italic", "SpectralSC-Medium", ...) at a

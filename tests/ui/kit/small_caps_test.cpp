@@ -22,6 +22,23 @@ TEST(SmallCaps, TracksBySizeTimesSpacing)
     EXPECT_GE(caps.sizeHint().width(), qFloor(tracked));
 }
 
+// The size is kept between asks, so a new text or font must be measured afresh.
+TEST(SmallCaps, MeasuresAgainWhenTheTextOrTheFontChanges)
+{
+    paint::registerFontsOnce();
+    SmallCaps caps("SUM", 10, Theme::Caps::medium, 0.14, Theme::ink3());
+    const QSize first = caps.sizeHint();
+
+    caps.setText("SUM OF PAIRS");
+    const QSize longer = caps.sizeHint();
+    EXPECT_GT(longer.width(), first.width());
+    EXPECT_EQ(longer.height(), first.height());
+
+    caps.setFont(SmallCaps::capsFont(20, Theme::Caps::medium, 0.14));
+    EXPECT_GT(caps.sizeHint().width(), longer.width());
+    EXPECT_GT(caps.sizeHint().height(), longer.height());
+}
+
 TEST(SmallCaps, PaintsItsTextInItsColour)
 {
     paint::registerFontsOnce();
