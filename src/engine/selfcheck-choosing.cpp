@@ -97,27 +97,39 @@ void SelfCheck::waysOfChoosing()
     check("the questions of every level and of every lesson are in the bank's order", ordered);
 }
 
-// Every question sits in the lesson its key names, once, and the listed lessons climb.
+// The course as assembly lays it out: the lessons climb by number within each section, the
+// sections come in the order the climbing lessons first meet them, "Other questions" last,
+// and every question sits once in the lesson its key names. Sections may interleave numbers.
 bool SelfCheck::underLessons() const
 {
-    qsizetype placed = 0;
-    qint64 number = std::numeric_limits<qint64>::min();
-    bool climbing = true;
-    for (const Bank::Section& section : p.bank().sections) {
+    const QList<Bank::Section>& sections = p.bank().sections;
+    bool ordered = true;
+    qint64 sectionStart = std::numeric_limits<qint64>::min();
+    QStringList placed;
+    for (qsizetype s = 0; s < sections.size(); ++s) {
+        const Bank::Section& section = sections[s];
+        if (section.lessons.isEmpty())
+            return false; // a section is only ever made for a lesson
+        if (section.id == QLatin1String("other") && section.number == std::numeric_limits<qint64>::max()) {
+            ordered = ordered && s == sections.size() - 1;
+        } else {
+            ordered = ordered && section.lessons.first().number >= sectionStart;
+            sectionStart = section.lessons.first().number;
+        }
+        qint64 lessonNumber = std::numeric_limits<qint64>::min();
         for (const Bank::Lesson& lesson : section.lessons) {
-            placed += lesson.questions.size();
-            if (section.number != std::numeric_limits<qint64>::max()) {
-                climbing = climbing && lesson.number >= number;
-                number = lesson.number;
+            ordered = ordered && lesson.number >= lessonNumber && lesson.section == section.id;
+            lessonNumber = lesson.number;
+            for (const Question& question : lesson.questions) {
+                ordered = ordered && question.lessonKey() == lesson.id;
+                placed.append(question.id);
             }
         }
     }
-    bool each = true;
-    for (const Question& question : p.bank().questions) {
-        const Bank::Lesson* lesson = p.bank().lesson(question.lessonKey());
-        each = each && lesson && idsOf(lesson->questions).contains(question.id);
-    }
-    return climbing && each && placed == p.bank().questions.size();
+    QStringList every = idsOf(p.bank().questions);
+    placed.sort();
+    every.sort();
+    return ordered && placed == every;
 }
 
 void SelfCheck::sectionBox()

@@ -6,7 +6,6 @@
 #include "bank/filter.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -26,6 +25,14 @@ QString loud(const QString& text)
     return out;
 }
 
+// Whether some word, folded, holds a filter term or, when the term is longer than three
+// characters and ends in s, the term without its s.
+bool holdsTerm(const QStringList& words, const QString& term)
+{
+    const QString stem = term.size() > 3 && term.endsWith(QLatin1Char('s')) ? term.chopped(1) : term;
+    return std::any_of(words.cbegin(), words.cend(), [&](const QString& word) { return fold(word).contains(stem); });
+}
+
 } // namespace
 
 QSet<qint64> SelfCheck::numbers(const QString& filter) const
@@ -37,85 +44,92 @@ QSet<qint64> SelfCheck::numbers(const QString& filter) const
     return found;
 }
 
-QStringList SelfCheck::topics(qint64 number) const
-{
-    for (const Bank::LeetCodeSection& section : p.bank().leetcode)
-        for (const Bank::LeetCode& problem : section.problems)
-            if (problem.number == number)
-                return problem.topics.value_or(QStringList());
-    return {};
-}
-
 QStringList SelfCheck::ids(const QString& filter) const { return idsOf(p.bank().questionsMatching(filter)); }
 
 // --- O. The filter over the LeetCode 75 ------------------------------------------------
 
 void SelfCheck::leetcodeFilter()
 {
-    QList<Bank::LeetCode> all;
-    for (const Bank::LeetCodeSection& section : p.bank().leetcode)
-        all.append(section.problems);
-    const bool withTopics = std::any_of(all.cbegin(), all.cend(), [](const Bank::LeetCode& problem) {
-        return problem.topics && !problem.topics->isEmpty();
-    });
+    // Each problem with its words as the filter's rules list them: the number, the title, the
+    // section's name, the level and the topics. What each statement expects is worked out
+    // from these words, apart from the filter that is being checked.
+    struct Problem {
+        qint64 number;
+        QStringList words;
+        QStringList topics;
+    };
+    QList<Problem> all;
+    for (const Bank::LeetCodeSection& section : p.bank().leetcode) {
+        const Bank::Group* group = p.bank().group(section.section);
+        const QString sectionName = group ? group->name : section.section;
+        for (const Bank::LeetCode& problem : section.problems) {
+            const QStringList topics = problem.topics.value_or(QStringList());
+            all.append({problem.number,
+                        QStringList{QString::number(problem.number), problem.title, sectionName, problem.level} + topics,
+                        topics});
+        }
+    }
+    const bool withTopics =
+        std::any_of(all.cbegin(), all.cend(), [](const Problem& problem) { return !problem.topics.isEmpty(); });
     if (!withTopics) {
         skip("the filter over the LeetCode 75", "the 75 with their topics");
         return;
     }
-    const auto where = [&](const std::function<bool(const Bank::LeetCode&)>& wanted) {
+    const auto having = [&](const QStringList& terms) {
         QSet<qint64> found;
-        for (const Bank::LeetCode& problem : all)
-            if (wanted(problem))
+        for (const Problem& problem : all)
+            if (std::all_of(terms.cbegin(), terms.cend(), [&](const QString& term) { return holdsTerm(problem.words, term); }))
                 found.insert(problem.number);
         return found;
     };
-    const auto hasTopic = [&](const Bank::LeetCode& problem, const std::function<bool(const QString&)>& wanted) {
-        const QStringList list = topics(problem.number);
-        return std::any_of(list.cbegin(), list.cend(), wanted);
+    // A statement the 75 give nothing to: skipped rather than passed on empty sets.
+    const auto checkOn = [&](const char* statement, const QSet<qint64>& wanted, const QString& filter,
+                             const char* needs) {
+        if (wanted.isEmpty())
+            skip(statement, needs);
+        else
+            check(statement, numbers(filter) == wanted);
     };
 
-    check("an empty filter shows every one of the 75", numbers(QString()) == where([](const auto&) { return true; }));
+    QSet<qint64> every;
+    for (const Problem& problem : all)
+        every.insert(problem.number);
+    check("an empty filter shows every one of the 75", numbers(QString()) == every);
 
-    const Bank::LeetCode first = all.first();
-    const QString number = QString::number(first.number);
+    // The number, and the number without its first digit, each show what begins with it.
+    const auto startingWith = [&](const QString& digits) {
+        QSet<qint64> found;
+        for (const Problem& problem : all)
+            if (QString::number(problem.number).startsWith(digits))
+                found.insert(problem.number);
+        return found;
+    };
+    const QString number = QString::number(all.first().number);
+    const QString tail = number.mid(1);
     check("a number shows that problem, matched from its first digit",
-          numbers(number).contains(first.number)
-              && (number.size() < 2 || !numbers(number.mid(1)).contains(first.number)));
+          numbers(number) == startingWith(number) && (tail.isEmpty() || numbers(tail) == startingWith(tail)));
 
-    check("dp shows the dynamic programming problems, and only them",
-          numbers(QStringLiteral("dp")) == where([&](const Bank::LeetCode& problem) {
-              return hasTopic(problem, [](const QString& topic) {
-                  return fold(topic) == QLatin1String("dp") || fold(topic) == QLatin1String("dynamic programming");
-              });
-          }));
+    checkOn("dp shows the dynamic programming problems, and only them", having({QStringLiteral("dp")}),
+            QStringLiteral("dp"), "problems with the word dp");
 
     QString topic;
-    for (const Bank::LeetCode& problem : all)
-        if (topic.isEmpty() && problem.topics && !problem.topics->isEmpty())
-            topic = problem.topics->first();
-    check("capitals and accents do not matter",
-          !numbers(topic).isEmpty() && numbers(loud(topic)) == numbers(topic));
+    for (const Problem& problem : all)
+        if (topic.isEmpty() && !problem.topics.isEmpty())
+            topic = problem.topics.first();
+    check("capitals and accents do not matter", !numbers(topic).isEmpty() && numbers(loud(topic)) == numbers(topic));
 
-    const QSet<qint64> trees = where([&](const Bank::LeetCode& problem) {
-        return hasTopic(problem, [](const QString& each) { return fold(each).contains(QLatin1String("tree")); })
-            || fold(problem.title).contains(QLatin1String("tree"));
-    });
-    check("a word that ends in s matches without it: trees shows the tree problems",
-          numbers(QStringLiteral("trees")) == trees);
+    checkOn("a word that ends in s matches without it: trees shows the tree problems", having({QStringLiteral("tree")}),
+            QStringLiteral("trees"), "problems with the word tree");
 
-    const QSet<qint64> binarySearch = where([&](const Bank::LeetCode& problem) {
-        return hasTopic(problem, [](const QString& each) { return fold(each).contains(QLatin1String("binary search")); })
-            || fold(problem.title).contains(QLatin1String("binary search"));
-    });
-    check("words are a phrase first: binary search shows the topic Binary Search, not every binary tree",
-          binarySearch.isEmpty() || numbers(QStringLiteral("binary search")) == binarySearch);
+    checkOn("words are a phrase first: binary search shows the topic Binary Search, not every binary tree",
+            having({QStringLiteral("binary search")}), QStringLiteral("binary search"),
+            "problems with the words binary search together");
 
-    const QSet<qint64> mediumGraphs = where([&](const Bank::LeetCode& problem) {
-        return problem.level == QLatin1String("Medium")
-            && hasTopic(problem, [](const QString& each) { return fold(each).contains(QLatin1String("graph")); });
-    });
-    check("a phrase no problem has falls back to each word: medium graphs shows the Medium graph problems",
-          numbers(QStringLiteral("medium graphs")) == mediumGraphs);
+    // Each word only counts while no problem has the phrase.
+    const bool phrase = !having({QStringLiteral("medium graphs")}).isEmpty();
+    checkOn("a phrase no problem has falls back to each word: medium graphs shows the Medium graph problems",
+            phrase ? QSet<qint64>() : having({QStringLiteral("medium"), QStringLiteral("graphs")}),
+            QStringLiteral("medium graphs"), "Medium problems with the word graph, and none that says medium graphs");
 
     check("a filter that matches nothing shows no section",
           p.bank().leetcodeMatching(QStringLiteral("zqxv nowhere")).isEmpty());

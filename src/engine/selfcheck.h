@@ -75,7 +75,6 @@ private:
     void leetcodeFilter();
     void questionFilter();
     QSet<qint64> numbers(const QString& filter) const;
-    QStringList topics(qint64 number) const;
     QStringList ids(const QString& filter) const;
     // selfcheck-refresh.cpp
     void refreshBringsText();

@@ -182,6 +182,93 @@ TEST_F(SelfCheckTest, ABankOfOneLevelAndOneLessonASectionSkipsWhatItCannotPlay)
     EXPECT_EQ(lines.last(), QStringLiteral("ALL RULES HOLD"));
 }
 
+// One problem of a generated LeetCode 75.
+struct Problem {
+    int number;
+    const char* title;
+    const char* level;
+    QStringList topics;
+};
+
+QJsonObject leetcodeSection(const QString& id, const QList<Problem>& problems)
+{
+    QJsonArray list;
+    for (const Problem& problem : problems)
+        list.append(QJsonObject{{"number", problem.number}, {"title", problem.title}, {"level", problem.level},
+                                {"topics", QJsonArray::fromStringList(problem.topics)}});
+    return QJsonObject{{"section", id}, {"problems", list}};
+}
+
+// Two sections whose lessons interleave (1 and 3 in "s", 2 and 4 in "s2"); a LeetCode 75 whose
+// dynamic programming is spelt out on one problem and "DP" on another, with no binary search.
+QByteArray interleavedCourse()
+{
+    return bankJson({{"a", "t-easy", "l1", 1}, {"b", "t-medium", "l1", 1}, {"c", "t-easy", "s2l2", 2},
+                     {"d", "t-medium", "l3", 3}, {"e", "t-easy", "s2l4", 4}, {"f", "t-medium", "s2l4", 4}},
+                    {},
+                    {leetcodeSection("picks", {{70, "Climbing Stairs", "Easy", {"Dynamic Programming"}},
+                                               {1986, "Minimum Number of Work Sessions", "Medium", {"Bitmask DP"}},
+                                               {200, "Number of Islands", "Medium", {"graph"}},
+                                               {104, "Maximum Depth of Binary Tree", "Easy", {"binary tree"}}})});
+}
+
+// No course at all, so every lesson is under "Other questions"; a LeetCode 75 whose words come
+// from section names and titles as much as from topics.
+QByteArray noCourse()
+{
+    const QByteArray bank = bankJson(
+        {{"a", "t-easy", "l1", 1}, {"b", "t-medium", "l2", 2}, {"c", "t-easy", "l2", 2}, {"d", "t-medium", "l3", 3}},
+        {},
+        {leetcodeSection("Binary Search", {{33, "Search in Rotated Sorted Array", "Medium", {"array"}}}),
+         leetcodeSection("dynamic", {{322, "Coin Change", "Medium", {"DP"}},
+                                     {1143, "Longest Common Subsequence", "Medium", {"Dynamic Programming"}}}),
+         leetcodeSection("graphs", {{133, "Clone Graph", "Medium", {"hash table"}},
+                                    {208, "Implement Trie (Prefix Tree)", "Medium", {"trie"}},
+                                    {104, "Maximum Depth of Binary Tree", "Easy", {"tree"}}})});
+    QJsonObject site = QJsonDocument::fromJson(bank).object();
+    site.remove("course");
+    return QJsonDocument(site).toJson(QJsonDocument::Compact);
+}
+
+TEST_F(SelfCheckTest, StatementsExpectWhatTheRulesGiveOnFilesOfOtherShapes)
+{
+    const QString cannot = QStringLiteral(" (these questions cannot play it: it needs ");
+    const QString noTrack = "skip going on a track, and what Next does there" + cannot + "a track with three steps)";
+    const QString noBinarySearch =
+        "skip the filter's fall back to each word" + cannot + "problems with the words binary and search)";
+    const struct {
+        const char* name;
+        QByteArray bank;
+        QStringList skipped;
+    } cases[] = {
+        {"sections that interleave lessons", interleavedCourse(),
+         {noTrack,
+          "skip words are a phrase first: binary search shows the topic Binary Search, not every binary tree" + cannot
+              + "problems with the words binary search together)",
+          noBinarySearch}},
+        {"no course, words from names and titles", noCourse(), {noTrack, noBinarySearch}},
+        {"the test bank", fixtureBytes(QStringLiteral("bank.json")), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lines.clear();
+        Practice& p = engine(environment(c.bank));
+
+        EXPECT_EQ(SelfCheck(p).run(), 0);
+
+        const QString all = lines.join(QLatin1Char('\n'));
+        QStringList skipped;
+        for (const QString& line : lines)
+            if (line.startsWith(QStringLiteral("skip ")))
+                skipped.append(line);
+        EXPECT_EQ(skipped, c.skipped) << all.toStdString();
+        EXPECT_EQ(starting(QStringLiteral("FAIL ")), 0) << all.toStdString();
+        EXPECT_TRUE(lines.contains(QStringLiteral("ok   every question is under a lesson of the course, in the "
+                                                  "course's order")));
+        EXPECT_EQ(lines.last(), QStringLiteral("ALL RULES HOLD"));
+    }
+}
+
 TEST_F(SelfCheckTest, ThreeQuestionsAreRefusedInOneLine)
 {
     Practice& p = engine(environment(bankJson({{"a", "t-easy", "l", 1}, {"b", "t-medium", "l", 1},
