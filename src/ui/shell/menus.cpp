@@ -1,6 +1,7 @@
 #include "ui/shell/menus.h"
 
 #include "engine/practice.h"
+#include "ui/follow-kept.h"
 #include "ui/follow-round.h"
 
 #include <QAction>
@@ -32,9 +33,12 @@ Menus::Menus(Practice& practice, QMainWindow& window) : QObject(&window), practi
     buildPractice(window);
     buildView(window);
 
-    for (auto changed : {&Practice::keptChanged, &Practice::trailChanged, &Practice::atChanged,
-                         &Practice::refreshingChanged, &Practice::sheetChanged, &Practice::bankChanged})
+    for (auto changed : {&Practice::trailChanged, &Practice::atChanged, &Practice::refreshingChanged,
+                         &Practice::sheetChanged, &Practice::bankChanged})
         connect(&practice_, changed, this, &Menus::update);
+    // Back reads which questions are asked; the rest, the way of choosing and the sidebar.
+    followKept(this, practice_, &Menus::update, &Kept::sidebarOpen, &Kept::track, &Kept::checked, &Kept::choosing,
+               &Kept::offLessons, &Kept::byLeetCode);
     connect(&practice_, &Practice::roundChanged, this, [this] {
         follow(practice_.round());
         update();

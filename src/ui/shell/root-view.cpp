@@ -1,6 +1,7 @@
 #include "ui/shell/root-view.h"
 
 #include "engine/practice.h"
+#include "ui/follow-kept.h"
 #include "ui/kit/spring.h"
 #include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"
@@ -69,7 +70,7 @@ RootView::RootView(Practice& practice, QWidget* parent)
             practice_.refreshBank();
     });
     connect(slide_, &Spring::valueChanged, this, &RootView::place);
-    connect(&practice_, &Practice::keptChanged, this, &RootView::followSidebar);
+    followKept(this, practice_, &RootView::followSidebar, &Kept::sidebarOpen);
     connect(&practice_, &Practice::loadErrorChanged, this, &RootView::showLoadError);
     connect(&practice_, &Practice::refreshingChanged, this, &RootView::followRefreshing);
     connect(&practice_, &Practice::sheetChanged, this, &RootView::followSheet);

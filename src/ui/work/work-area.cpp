@@ -2,6 +2,7 @@
 
 #include "engine/practice.h"
 #include "engine/round.h"
+#include "ui/follow-kept.h"
 #include "ui/follow-round.h"
 #include "ui/work/answer-card.h"
 #include "ui/work/code-editor.h"
@@ -25,7 +26,15 @@ WorkArea::WorkArea(Practice& practice, QWidget* parent)
     connect(&practice_, &Practice::bankChanged, this, &WorkArea::showBank);
     connect(&practice_, &Practice::trailChanged, this, &WorkArea::redrawState);
     connect(&practice_, &Practice::atChanged, this, &WorkArea::redrawState);
-    connect(&practice_, &Practice::keptChanged, this, &WorkArea::redrawKept);
+    // Each part redraws only when the fields of the kept state it shows change: a drag of the
+    // grip, which changes the views' width alone, lays the parts out and does nothing else.
+    followKept(this, practice_, &WorkArea::place, &Kept::paneWidth);
+    followKept(this, practice_, &WorkArea::redrawSidebar, &Kept::sidebarOpen);
+    followKept(this, practice_, &WorkArea::redrawOverall, &Kept::right);
+    followKept(this, practice_, &WorkArea::redrawChoosing, &Kept::choosing);
+    // The state also reads whether there is an asked question to go back to.
+    followKept(this, practice_, &WorkArea::redrawState, &Kept::right, &Kept::track, &Kept::checked, &Kept::choosing,
+               &Kept::offLessons, &Kept::byLeetCode);
     redrawSidebar();
     redrawOverall();
     showRound();
@@ -108,16 +117,6 @@ void WorkArea::showNothingChecked()
     redrawChoosing();
     redrawSidebar();
     redrawOverall();
-}
-
-void WorkArea::redrawKept()
-{
-    redrawSidebar();
-    redrawOverall();
-    redrawChoosing();
-    redrawState();
-    // The views' width is asked of the engine on every layout.
-    place();
 }
 
 void WorkArea::redrawSidebar()

@@ -41,7 +41,6 @@ private:
     void showRound();
     void showBank();
     void showNothingChecked();
-    void redrawKept();
     void redrawSidebar();
     void redrawOverall();
     void redrawChoosing();

@@ -266,6 +266,11 @@ TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
     // Next goes on; the second round can go back.
     QTest::mouseClick(bar().nextOrSkip(), Qt::LeftButton);
     EXPECT_TRUE(bar().back()->isEnabled());
+    // With nothing checked there is no asked question to go back to.
+    practice->checkNone();
+    EXPECT_FALSE(bar().back()->isEnabled());
+    practice->checkAll();
+    EXPECT_TRUE(bar().back()->isEnabled());
     EXPECT_TRUE(bar().nextOrSkip()->text().startsWith("Skip"));
 
     // A first-try pass offers Submit again and the main Next.
