@@ -324,6 +324,9 @@ TEST(Decode, RefusesStringsThatAreNotJsonAndNamesWhere)
     QString error;
     EXPECT_FALSE(Bank::decode(withTop(R"("notes":{"by":["\ud800"]})").toUtf8(), &error));
     EXPECT_TRUE(error.startsWith("not JSON: unpaired surrogate in a string")) << error.toStdString();
+    // And bytes that are not UTF-8 anywhere in the file, here in a key that no record reads.
+    EXPECT_FALSE(Bank::decode(withTop(R"("notes":{"KEY":1})").toUtf8().replace("KEY", "k\xffy"), &error));
+    EXPECT_TRUE(error.startsWith("not JSON: invalid UTF8 string at byte ")) << error.toStdString();
 }
 
 TEST(Decode, ReadsNumbersAtThe64BitEdgeAndRefusesThosePastIt)
