@@ -1,0 +1,3 @@
+func areClose(_ a: String, _ b: String) -> Bool {
+    a.sorted() == b.sorted()
+}

@@ -1,0 +1,14 @@
+func bracketsMatch(_ text: String) -> Bool {
+    let partner: [Character: Character] = [")": "(", "]": "[", "}": "{"]
+    var open: [Character] = []
+    for character in text {
+        if "([{".contains(character) {
+            open.append(character)
+        } else if let wanted = partner[character] {
+            if open.popLast() != wanted {
+                return false
+            }
+        }
+    }
+    return true
+}
