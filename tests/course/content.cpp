@@ -9,6 +9,7 @@
 #include "text/description.h"
 #include "text/export.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -73,7 +74,7 @@ TEST_F(Course, HasSectionsOfLessonsWithEasyAndMediumInEach)
         EXPECT_NE(group.id, QStringLiteral("other")) << "every question has a topic on the map";
 }
 
-TEST_F(Course, EveryQuestionHasAnExampleAndThreeToEightNamedChecks)
+TEST_F(Course, EveryQuestionHasAnExampleAndThreeToTwelveNamedChecks)
 {
     ASSERT_TRUE(bank);
     const QRegularExpression check(QStringLiteral("^expect\\(.*\"[^\"]{3,}\"\\)$"),
@@ -85,8 +86,18 @@ TEST_F(Course, EveryQuestionHasAnExampleAndThreeToEightNamedChecks)
         ASSERT_TRUE(question.checks) << id;
         const qsizetype checks = question.checks->count(check);
         EXPECT_GE(checks, 3) << id;
-        EXPECT_LE(checks, 8) << id;
+        EXPECT_LE(checks, 12) << id;
         EXPECT_NE(question.starter, question.answer) << id;
+    }
+}
+
+// Verify grades these and fails the course when one passes; here only that there are enough.
+TEST_F(Course, EveryQuestionHasThreeKnownWrongSolutions)
+{
+    ASSERT_TRUE(bank);
+    for (const Question& question : bank->questions) {
+        const QDir wrong(QStringLiteral(TAVOLIN_COURSE "/questions/") + question.id + QStringLiteral("/wrong"));
+        EXPECT_GE(wrong.entryList({QStringLiteral("*.swift")}, QDir::Files).size(), 3) << question.id.toStdString();
     }
 }
 

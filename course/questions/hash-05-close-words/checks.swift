@@ -4,3 +4,5 @@ expect(areClose("aa", "ab"), equals: false, "a letter that the other word lacks"
 expect(areClose("x", "xx"), equals: false, "different lengths")
 expect(areClose("", ""), equals: true, "two empty words")
 expect(areClose("aab", "abb"), equals: true, "duplicates traded between letters")
+expect(areClose("ab", "cd"), equals: false, "the same counts, but other letters")
+expect(areClose("aabbcc", "aaabbc"), equals: false, "the same letters, but other counts")

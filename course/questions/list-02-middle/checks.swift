@@ -30,3 +30,6 @@ expect(values(of: middle(makeList([1, 2, 3]))), equals: [2, 3], "an odd length h
 expect(values(of: middle(makeList([1, 2, 3, 4]))), equals: [3, 4], "an even length gives the second middle")
 expect(values(of: middle(makeList([]))), equals: [], "an empty list has no middle")
 expect(values(of: middle(makeList([9]))), equals: [9], "one node is the middle")
+
+let list = makeList([1, 2, 3, 4])
+expect(middle(list) === list?.next?.next, "the middle is a node of the list, not a copy")

@@ -3,3 +3,5 @@ expect(highestPoint([-2, -3]), equals: 0, "a walk that only goes down stays high
 expect(highestPoint([]), equals: 0, "no steps leave the start as the highest")
 expect(highestPoint([5]), equals: 5, "one step up is the top")
 expect(highestPoint([2, -2, 2, -2]), equals: 2, "the same top reached twice")
+expect(highestPoint([-5, 3]), equals: 0, "a rise that never climbs back above the start")
+expect(highestPoint([2, -1, 4]), equals: 5, "the top is the last height")

@@ -4,3 +4,5 @@ expect(afterCollisions([-3, 2]), equals: [-3, 2], "rocks moving apart never meet
 expect(afterCollisions([1, 2, -5]), equals: [-5], "one rock breaks several")
 expect(afterCollisions([]), equals: [], "no rocks")
 expect(afterCollisions([5, -2, -5]), equals: [], "a rock survives one fight and not the next")
+expect(afterCollisions([-2, -3, 4]), equals: [-2, -3, 4], "rocks moving left one after another")
+expect(afterCollisions([5, -10, -3]), equals: [-10, -3], "a survivor moving left, and one behind it")

@@ -38,3 +38,4 @@ expect(leavesMatch(makeTree([4, 1, nil, 2]), makeTree([2])), equals: true, "a de
 expect(leavesMatch(makeTree([]), makeTree([])), equals: true, "two empty trees")
 expect(leavesMatch(makeTree([]), makeTree([7])), equals: false, "an empty tree and one node")
 expect(leavesMatch(makeTree([0, 5, 5]), makeTree([0, 5, 5, 5, 5])), equals: false, "duplicate leaves counted twice against three times")
+expect(leavesMatch(makeTree([1, 2, 3, 4]), makeTree([9, 4, 3])), equals: true, "a deep leaf on the left comes before a shallow one on the right")

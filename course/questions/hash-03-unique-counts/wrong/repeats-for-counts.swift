@@ -1,0 +1,3 @@
+func countsAreUnique(_ numbers: [Int]) -> Bool {
+    Set(numbers).count == numbers.count
+}
