@@ -72,12 +72,13 @@ std::optional<QList<Question>> picked(const QList<Question>& questions, const QS
     return kept;
 }
 
-// One grading: a piece of code against a question's checks, timed.
+// One grading: a piece of code against a question's checks.
 struct Job {
     const Question* question;
     QString code;
 };
 
+// Its grade, and how long the grading took.
 struct Graded {
     Grade grade;
     qint64 milliseconds = 0;
@@ -194,7 +195,7 @@ bool verifyCourse(const QString& path, const QStringList& only, int runs, QTextS
         return taken;
     };
     qsizetype holding = 0;
-    Graded slowest;
+    qint64 slowest = 0;
     QString slowestId;
     for (const Question& question : *questions) {
         Outcome outcome{take(runs), take(1).at(0), {}};
@@ -203,8 +204,8 @@ bool verifyCourse(const QString& path, const QStringList& only, int runs, QTextS
         report(question, outcome, out);
         holding += outcome.holds() ? 1 : 0;
         for (const Graded& run : std::as_const(outcome.answer)) {
-            if (run.milliseconds > slowest.milliseconds) {
-                slowest = run;
+            if (run.milliseconds > slowest) {
+                slowest = run.milliseconds;
                 slowestId = question.id;
             }
         }
@@ -218,7 +219,7 @@ bool verifyCourse(const QString& path, const QStringList& only, int runs, QTextS
         << runs << " runs).\n"
         << "Known-wrong solutions: " << knownWrong << "; gradings: " << jobs.size() << " in "
         << QString::number(double(clock.elapsed()) / 1000.0, 'f', 1) << " s on " << pool.maxThreadCount()
-        << " workers; slowest answer: " << QString::number(double(slowest.milliseconds) / 1000.0, 'f', 1) << " s ("
+        << " workers; slowest answer: " << QString::number(double(slowest) / 1000.0, 'f', 1) << " s ("
         << slowestId << ").\n";
     return failing == 0 && !questions->isEmpty();
 }
