@@ -5,6 +5,9 @@
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    // Never read as markup: much of what labels show comes from outside (titles in a
+    // questions file, a compiler's lines) and may hold "<".
+    label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, color);

@@ -7,5 +7,5 @@
 class QLabel;
 class QWidget;
 
-// A plain label of text in a font and a colour.
+// A label of plain text, never rich text, in a font and a colour.
 QLabel* textLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);

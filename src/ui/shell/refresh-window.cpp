@@ -23,6 +23,7 @@ RefreshWindow::RefreshWindow(Practice& practice, QWidget* parent)
 
     message_->setFont(Theme::font("Spectral-Regular", 15.5));
     message_->setWordWrap(true);
+    message_->setTextFormat(Qt::PlainText); // the reason may quote the site or the network
     message_->setMinimumHeight(44);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

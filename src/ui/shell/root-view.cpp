@@ -56,6 +56,7 @@ RootView::RootView(Practice& practice, QWidget* parent)
     loadError_->setPalette(card);
     loadErrorText_->setFont(Theme::font("Spectral-Regular", 15));
     loadErrorText_->setWordWrap(true);
+    loadErrorText_->setTextFormat(Qt::PlainText); // the reason may quote the broken file
     loadErrorText_->setPalette(card);
     auto* padding = new QVBoxLayout(loadError_);
     padding->setContentsMargins(24, 24, 24, 24);

@@ -192,7 +192,9 @@ void CodeEditor::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (onEscape)
+        if (findBar_->isVisible())
+            closeFind();
+        else if (onEscape)
             onEscape();
         return;
     case Qt::Key_Tab:
@@ -259,13 +261,36 @@ void CodeEditor::findNext(bool backwards)
         setTextCursor(found);
 }
 
+void CodeEditor::closeFind()
+{
+    findBar_->hide();
+    setFocus(Qt::OtherFocusReason);
+}
+
+// While the find bar is shown, Escape is its own way to close: it is claimed before the
+// window's Escape shortcut can take it, from the bar's field and from the text alike.
+bool CodeEditor::claimsEscape(QEvent* event) const
+{
+    if (event->type() != QEvent::ShortcutOverride || !findBar_->isVisible()
+        || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+        return false;
+    event->accept();
+    return true;
+}
+
+bool CodeEditor::event(QEvent* event)
+{
+    return claimsEscape(event) || QTextEdit::event(event);
+}
+
 bool CodeEditor::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == findField_ && claimsEscape(event))
+        return true;
     if (watched == findField_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {
-            findBar_->hide();
-            setFocus(Qt::OtherFocusReason);
+            closeFind();
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -11,9 +11,9 @@ class QTimer;
 
 // The code editor: plain text on the editor colour with a line-number gutter, colouring on
 // every edit, fixed 21-point lines that never wrap, four-space indentation, Escape handed to the
-// caller and a find bar on Ctrl+F. It shows the code of one round at a time: the caller pushes
-// the round's text, identity and editability through `refresh`, and hears every edit through
-// `edited`.
+// caller and a find bar on Ctrl+F, which Escape closes while it is shown. It shows the code of
+// one round at a time: the caller pushes the round's text, identity and editability through
+// `refresh`, and hears every edit through `edited`.
 class CodeEditor : public QTextEdit
 {
     Q_OBJECT
@@ -41,6 +41,7 @@ signals:
     void edited(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -54,6 +55,8 @@ private:
     void replaceText(const QString& text);
     void newLine();
     void showFind();
+    void closeFind();
+    bool claimsEscape(QEvent* event) const;
     void findNext(bool backwards);
     void placeOverlays();
     void restartBlink();

@@ -11,7 +11,6 @@
 #include "ui/sidebar/sidebar-button.h"
 
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
@@ -21,8 +20,7 @@ EditorTop::EditorTop(QWidget* parent)
       file_(textLabel({}, Theme::mono(12.5), Theme::ink2())),
       copy_(new CopyButton(QStringLiteral("Copy for Xcode"),
                            QStringLiteral("Copy the description, your code and a few tests as one file, to paste over "
-                                          "main.swift in a new macOS Command Line Tool project and run with ") +
-                               QKeySequence(QStringLiteral("Ctrl+R")).toString(QKeySequence::NativeText),
+                                          "main.swift in a new macOS Command Line Tool project and run with ⌘R"),
                            [this] { return round_ ? xcodeFile(round_->question(), round_->code()) : QString(); })),
       startOver_(new QuietButtonStyle(QStringLiteral("Start over"), 11.5))
 {

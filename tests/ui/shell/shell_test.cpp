@@ -12,12 +12,18 @@
 #include "ui/sidebar/sidebar-slot.h"
 #include "ui/sidebar/sidebar-top.h"
 #include "ui/work/answer-card.h"
+#include "ui/work/brief.h"
+#include "ui/work/code-editor.h"
 #include "ui/work/editor-column.h"
 
 #include <QAction>
 #include <QDir>
 #include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <functional>
@@ -248,6 +254,63 @@ TEST_F(Shell, EscapeHidesAShownAnswerAndNothingElse)
         }
         TearDown();
     }
+}
+
+TEST_F(Shell, EscapeClosesTheEditorsFindBarAndDoesNothingElse)
+{
+    const struct
+    {
+        const char* name;
+        bool inText; // the focus back in the code rather than in the bar's field
+    } cases[] = {{"focus in the bar", false}, {"focus in the code", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        practice->look(true);
+        CodeEditor* editor = window->findChild<CodeEditor*>();
+        ASSERT_TRUE(editor);
+        editor->setFocus();
+        // Keys go in through the window, as the platform's do, so the window's shortcuts see them.
+        QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(editor->findField()->isVisible());
+        if (c.inText)
+            editor->setFocus();
+
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(editor->findField()->isVisible());
+        EXPECT_TRUE(practice->round()->showsAnswer()) << "the Escape was the bar's alone";
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(practice->round()->showsAnswer()) << "with the bar gone, Escape is the window's again";
+        TearDown();
+    }
+}
+
+TEST_F(Shell, TextFromOutsideIsShownAsPlainText)
+{
+    // A title from the site's file that looks like markup.
+    QJsonObject site = QJsonDocument::fromJson(fixtureBytes("bank.json")).object();
+    QJsonArray questions = site.value("questions").toArray();
+    QJsonObject first = questions[0].toObject();
+    QJsonObject info = first.value("info").toObject();
+    const QString title = "<b>Bold</b> & <i>slanted</i>";
+    info.insert("title", title);
+    first.insert("info", info);
+    questions[0] = first;
+    site.insert("questions", questions);
+    open(QJsonDocument(site).toJson());
+    practice->begin(first.value("id").toString(), false);
+    QLabel* shown = window->findChild<Brief*>()->title();
+    EXPECT_EQ(shown->text(), title);
+    EXPECT_EQ(shown->textFormat(), Qt::PlainText);
+    TearDown();
+
+    // A broken file whose reason quotes a key of it.
+    open(R"({"groups": [], "questions": [], "leetcodeOf": {"<h1>big</h1>": 1}})");
+    ASSERT_TRUE(practice->loadError());
+    EXPECT_TRUE(root().loadErrorText()->text().contains("<h1>big</h1>")) << root().loadErrorText()->text().toStdString();
+    EXPECT_EQ(root().loadErrorText()->textFormat(), Qt::PlainText);
 }
 
 TEST_F(Shell, UnreadableQuestionsShowTheReasonOverTheCentre)

@@ -392,6 +392,14 @@ TEST_F(WorkAreaTest, CopiedShowsUntilTheFirstClickTimerEnds)
     EXPECT_EQ(copy->text(), "Copy for Xcode");
 }
 
+TEST_F(WorkAreaTest, CopyForXcodeNamesXcodesOwnKeyToRun)
+{
+    open();
+    // Xcode's key, not this app's Ctrl+R, which refreshes the questions.
+    EXPECT_EQ(top().copyButton()->toolTip(), "Copy the description, your code and a few tests as one file, to paste "
+                                             "over main.swift in a new macOS Command Line Tool project and run with ⌘R");
+}
+
 TEST_F(WorkAreaTest, EditorIsBoundToTheRoundOnScreen)
 {
     open();
