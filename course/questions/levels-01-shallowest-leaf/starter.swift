@@ -1,0 +1,5 @@
+// final class TreeNode { var value: Int; var left: TreeNode?; var right: TreeNode? }
+
+func shallowestLeaf(_ root: TreeNode?) -> Int {
+    root == nil ? 0 : 1
+}

@@ -1,0 +1,13 @@
+func longestZigzag(_ root: TreeNode?) -> Int {
+    var best = 0
+    // `length` is the zigzag that reached `node`, its last move to the left when `fromLeft`.
+    func walk(_ node: TreeNode?, _ fromLeft: Bool, _ length: Int) {
+        guard let node else { return }
+        best = max(best, length)
+        walk(node.left, true, fromLeft ? 1 : length + 1)
+        walk(node.right, false, fromLeft ? length + 1 : 1)
+    }
+    walk(root?.left, true, 1)
+    walk(root?.right, false, 1)
+    return best
+}

@@ -1,0 +1,11 @@
+func levelSizes(_ root: TreeNode?) -> [Int] {
+    var sizes: [Int] = []
+    var level = root.map { [$0] } ?? []
+    while !level.isEmpty {
+        level = level.flatMap { [$0.left, $0.right].compactMap { $0 } }
+        if !level.isEmpty {
+            sizes.append(level.count)
+        }
+    }
+    return sizes
+}
