@@ -1,12 +1,24 @@
 func winningParty(_ council: String) -> String {
-    let seats = Array(council)
-    var home = Array(repeating: false, count: seats.count)
-    for seat in seats.indices where !home[seat] {
-        if let other = (seat + 1..<seats.count).first(where: { !home[$0] && seats[$0] != seats[seat] }) {
-            home[other] = true
+    var bansOnA = 0
+    var bansOnB = 0
+    var leftA = 0
+    var leftB = 0
+    for member in council {
+        if member == "A" {
+            if bansOnA > 0 {
+                bansOnA -= 1
+            } else {
+                bansOnB += 1
+                leftA += 1
+            }
+        } else {
+            if bansOnB > 0 {
+                bansOnB -= 1
+            } else {
+                bansOnA += 1
+                leftB += 1
+            }
         }
     }
-    let a = seats.indices.filter { !home[$0] && seats[$0] == "A" }.count
-    let b = seats.indices.filter { !home[$0] && seats[$0] == "B" }.count
-    return a >= b ? "A" : "B"
+    return leftA >= leftB ? "A" : "B"
 }

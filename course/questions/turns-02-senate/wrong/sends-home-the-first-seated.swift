@@ -1,14 +1,19 @@
 func winningParty(_ council: String) -> String {
-    var members = Array(council)
-    var turn = 0
-    while Set(members).count > 1 {
-        let party = members[turn]
-        let other = members.firstIndex { $0 != party }!
-        members.remove(at: other)
-        if other > turn {
-            turn += 1
-        }
-        turn %= members.count
+    let seats = Array(council)
+    var home = Array(repeating: false, count: seats.count)
+    let members: [Character: [Int]] = ["A": seats.indices.filter { seats[$0] == "A" },
+                                       "B": seats.indices.filter { seats[$0] == "B" }]
+    var first: [Character: Int] = ["A": 0, "B": 0] // each party's first seated member still in
+    func stillIn(_ party: Character) -> Bool {
+        first[party]! < members[party]!.count
     }
-    return String(members[0])
+    while stillIn("A") && stillIn("B") {
+        for seat in seats.indices where !home[seat] {
+            let other: Character = seats[seat] == "A" ? "B" : "A"
+            guard stillIn(other) else { break }
+            home[members[other]![first[other]!]] = true
+            first[other]! += 1
+        }
+    }
+    return stillIn("A") ? "A" : "B"
 }
