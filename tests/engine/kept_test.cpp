@@ -1,3 +1,4 @@
+#include "child-test.h"
 #include "engine_support.h"
 
 #include <QCoreApplication>
@@ -5,9 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
-#include <csignal>
 #include <cstdio>
-#include <sys/resource.h>
 
 namespace {
 
@@ -143,22 +142,8 @@ TEST(SaveChild, WritesPastTheFileSizeLimit)
     const QString path = qEnvironmentVariable("TAVOLIN_SAVE_LIMITED");
     if (path.isEmpty())
         GTEST_SKIP() << "only run as a child";
-    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
-    const rlimit limit{64 * 1024, 64 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    limitFileSize(64 * 1024);
     EXPECT_FALSE(big(3).write(path)) << "the write cannot succeed";
-}
-
-QProcess* child(const QString& test, const QString& variable, const QString& path)
-{
-    auto* process = new QProcess;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(variable, path);
-    process->setProcessEnvironment(env);
-    process->setProgram(QCoreApplication::applicationFilePath());
-    process->setArguments({QStringLiteral("--gtest_filter=SaveChild.") + test});
-    process->start();
-    return process;
 }
 
 TEST_F(EngineTest, ASaveKilledMidwayLeavesAWholeFile)
@@ -170,7 +155,7 @@ TEST_F(EngineTest, ASaveKilledMidwayLeavesAWholeFile)
     // Kill the writer at different moments of its saves; whatever the moment, the file
     // reads whole.
     for (int delay : {0, 3, 11, 17, 29, 47}) {
-        std::unique_ptr<QProcess> writer(child(QStringLiteral("WritesUntilKilled"), "TAVOLIN_SAVE_LOOP", path));
+        std::unique_ptr<QProcess> writer(childTest(QStringLiteral("SaveChild.WritesUntilKilled"), "TAVOLIN_SAVE_LOOP", path));
         ASSERT_TRUE(writer->waitForStarted());
         QByteArray said;
         while (!said.contains("writing\n")) {
@@ -190,7 +175,7 @@ TEST_F(EngineTest, AFailedWriteLeavesThePreviousFile)
 {
     const QString path = this->path(QStringLiteral("practice.json"));
     ASSERT_TRUE(everything().write(path));
-    std::unique_ptr<QProcess> writer(child(QStringLiteral("WritesPastTheFileSizeLimit"), "TAVOLIN_SAVE_LIMITED", path));
+    std::unique_ptr<QProcess> writer(childTest(QStringLiteral("SaveChild.WritesPastTheFileSizeLimit"), "TAVOLIN_SAVE_LIMITED", path));
     ASSERT_TRUE(writer->waitForFinished());
     EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardOutput().toStdString();
     EXPECT_TRUE(writer->readAllStandardOutput().contains("[  PASSED  ] 1 test"));

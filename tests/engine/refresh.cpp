@@ -1,4 +1,5 @@
 #include "engine/practice.h"
+#include "child-test.h"
 #include "http-server.h"
 #include "refresh-files.h"
 
@@ -13,8 +14,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace std::chrono_literals;
 using Way = HttpServer::Reply::Way;
@@ -381,9 +380,7 @@ TEST(RefreshChild, AFileTooLargeToKeep)
     const QString folder = qEnvironmentVariable("TAVOLIN_REFRESH_LIMITED");
     if (folder.isEmpty())
         GTEST_SKIP() << "only run as a child";
-    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
-    const rlimit limit{16 * 1024, 16 * 1024};
-    setrlimit(RLIMIT_FSIZE, &limit);
+    limitFileSize(16 * 1024);
     const QByteArray large = questionsFile(numbered(1, 300));
     HttpServer http;
     http.script({reply(200, large, Way::whole, {{"ETag", "\"b\""}}), reply(304, {})});
@@ -403,14 +400,10 @@ TEST(RefreshKeptCopy, AFileThatCannotBeWrittenTakesTheOldTagWithIt)
     QTemporaryDir dir;
     write(dir.filePath("mac.json"), bankA);
     write(dir.filePath("mac.json.etag"), "\"a\"");
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("TAVOLIN_REFRESH_LIMITED", dir.path());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=RefreshChild.AFileTooLargeToKeep"});
-    ASSERT_TRUE(child.waitForFinished(60000));
-    const QByteArray said = child.readAllStandardOutput();
-    EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
+    std::unique_ptr<QProcess> child(childTest("RefreshChild.AFileTooLargeToKeep", "TAVOLIN_REFRESH_LIMITED", dir.path()));
+    ASSERT_TRUE(child->waitForFinished(60000));
+    const QByteArray said = child->readAllStandardOutput();
+    EXPECT_EQ(child->exitCode(), 0) << said.toStdString();
     EXPECT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.toStdString();
 
     EXPECT_EQ(contents(dir.filePath("mac.json")), bankA) << "the old copy stays whole";
