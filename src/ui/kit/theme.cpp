@@ -85,7 +85,7 @@ QString Theme::face(Caps weight)
     case Caps::medium: return "SpectralSC-Medium";
     case Caps::semibold: return "SpectralSC-SemiBold";
     }
-    return "SpectralSC-Regular";
+    Q_UNREACHABLE();
 }
 
 void Theme::registerFonts()
@@ -136,6 +136,11 @@ QFont Theme::system(qreal size, QFont::Weight weight)
     font.setWeight(weight);
     setFixedSize(font, size);
     return font;
+}
+
+QFont Theme::noteFont()
+{
+    return font(QStringLiteral("Spectral-LightItalic"), 13.5);
 }
 
 QFont Theme::tracked(QFont font, qreal points)

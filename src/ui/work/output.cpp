@@ -60,7 +60,7 @@ Output::Body Output::body(const Round& round)
         return {std::nullopt, {grade ? grade->summary : QString()}};
     case Phase::failed: return {std::nullopt, grade ? printedLines(grade->details) : QStringList()};
     }
-    return {};
+    Q_UNREACHABLE();
 }
 
 void Output::setRound(const Round* round)
