@@ -6,13 +6,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace {
-
-QFont captionLabelFont() { return SmallCaps::capsFont(11, Theme::Caps::medium, 0.22); }
-QFont captionNoteFont() { return Theme::font("Spectral-LightItalic", 13.5); }
-
-} // namespace
-
 Caption::Caption(const QString& label, std::optional<QString> note, QWidget* parent)
     : QWidget(parent), label_(label), note_(std::move(note))
 {
@@ -35,24 +28,25 @@ void Caption::setNote(std::optional<QString> note)
     update();
 }
 
+qreal Caption::baseline()
+{
+    return qMax(QFontMetricsF(SmallCaps::captionFont()).ascent(), QFontMetricsF(Theme::noteFont()).ascent());
+}
+
 // Where the note sits, its first baseline on the label's.
 QRectF Caption::noteRect(qreal width) const
 {
-    const QFontMetricsF labelMetrics(captionLabelFont());
-    const QFontMetricsF noteMetrics(captionNoteFont());
-    const qreal baseline = qMax(labelMetrics.ascent(), noteMetrics.ascent());
-    const qreal left = labelMetrics.horizontalAdvance(label_) + 12;
+    const QFontMetricsF noteMetrics(Theme::noteFont());
+    const qreal left = QFontMetricsF(SmallCaps::captionFont()).horizontalAdvance(label_) + gap;
     const QRectF box = noteMetrics.boundingRect(QRectF(0, 0, qMax(1.0, width - left), 1e6),
                                                 Qt::AlignRight | Qt::TextWordWrap,
                                                 note().value_or(""));
-    return QRectF(left, baseline - noteMetrics.ascent(), qMax(1.0, width - left), box.height());
+    return QRectF(left, baseline() - noteMetrics.ascent(), qMax(1.0, width - left), box.height());
 }
 
 int Caption::heightForWidth(int width) const
 {
-    const QFontMetricsF label(captionLabelFont());
-    const qreal baseline = qMax(label.ascent(), QFontMetricsF(captionNoteFont()).ascent());
-    qreal bottom = baseline + label.descent();
+    qreal bottom = baseline() + QFontMetricsF(SmallCaps::captionFont()).descent();
     if (note())
         bottom = qMax(bottom, noteRect(width).bottom());
     return qCeil(bottom);
@@ -60,8 +54,8 @@ int Caption::heightForWidth(int width) const
 
 QSize Caption::sizeHint() const
 {
-    const qreal label = QFontMetricsF(captionLabelFont()).horizontalAdvance(label_);
-    const qreal note = this->note() ? QFontMetricsF(captionNoteFont()).horizontalAdvance(*note_) + 12 : 0;
+    const qreal label = QFontMetricsF(SmallCaps::captionFont()).horizontalAdvance(label_);
+    const qreal note = this->note() ? QFontMetricsF(Theme::noteFont()).horizontalAdvance(*note_) + gap : 0;
     const int width = qCeil(label + note);
     return QSize(width, heightForWidth(width));
 }
@@ -69,13 +63,11 @@ QSize Caption::sizeHint() const
 void Caption::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QFontMetricsF label(captionLabelFont());
-    const qreal baseline = qMax(label.ascent(), QFontMetricsF(captionNoteFont()).ascent());
     painter.setPen(Theme::ink3());
-    painter.setFont(captionLabelFont());
-    painter.drawText(QPointF(0, baseline), label_);
+    painter.setFont(SmallCaps::captionFont());
+    painter.drawText(QPointF(0, baseline()), label_);
     if (!note())
         return;
-    painter.setFont(captionNoteFont());
+    painter.setFont(Theme::noteFont());
     painter.drawText(noteRect(width()), Qt::AlignRight | Qt::TextWordWrap, *note_);
 }

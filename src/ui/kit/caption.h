@@ -24,6 +24,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Between the label and the note.
+    static constexpr qreal gap = 12;
+    // The label's and the note's shared first baseline.
+    static qreal baseline();
     QRectF noteRect(qreal width) const;
 
     QString label_;

@@ -9,16 +9,10 @@
 
 namespace {
 
-QString html(const QList<Console::Run>& runs)
+QString html(const QList<TextRun>& runs)
 {
-    QString out = "<div style=\"white-space:pre-wrap; -qt-line-height-type:line-distance; "
-                  "line-height:3px\">";
-    for (const Console::Run& run : runs) {
-        out += QString("<span style=\"color:%1;%2\">%3</span>")
-                   .arg(run.color.name(), run.bold ? " font-weight:700;" : "",
-                        run.text.toHtmlEscaped());
-    }
-    return out + "</div>";
+    return "<div style=\"white-space:pre-wrap; -qt-line-height-type:line-distance; line-height:3px\">"
+        + spansHtml(runs) + "</div>";
 }
 
 } // namespace
@@ -33,12 +27,12 @@ Console::Console(const QStringList& lines, QWidget* parent) : QWidget(parent)
     setLines(lines);
 }
 
-QList<Console::Run> Console::line(const QString& text)
+QList<TextRun> Console::line(const QString& text)
 {
     if (text.startsWith(QStringLiteral("✓")))
         return {{text.left(1), Theme::accent()}, {text.mid(1), Theme::ink2()}};
     if (text.startsWith(QStringLiteral("✗")))
-        return {{text.left(1), Theme::ink(), true}, {text.mid(1), Theme::ink()}};
+        return {{text.left(1), Theme::ink(), QFont::Bold}, {text.mid(1), Theme::ink()}};
     return {{text, Theme::ink()}};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "ui/kit/text-run.h"
+
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -12,20 +13,11 @@ class Console : public QWidget
 {
     Q_OBJECT
 public:
-    // A stretch of one console line in one colour.
-    struct Run
-    {
-        QString text;
-        QColor color;
-        bool bold = false;
-        bool operator==(const Run&) const = default;
-    };
-
     explicit Console(const QStringList& lines, QWidget* parent = nullptr);
 
     // How one line is coloured: a leading "✓" in accent with the rest in ink2; a leading "✗"
     // in bold ink with the rest in ink; anything else all in ink.
-    static QList<Run> line(const QString& text);
+    static QList<TextRun> line(const QString& text);
 
     QStringList lines() const { return lines_; }
     void setLines(const QStringList& lines);

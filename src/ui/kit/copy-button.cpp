@@ -6,7 +6,7 @@
 
 CopyButton::CopyButton(const QString& label, const QString& help, std::function<QString()> text,
                        QWidget* parent)
-    : QuietButtonStyle(label, 11.5, parent), label_(label), text_(std::move(text))
+    : QuietButtonStyle(label, usualSize, parent), label_(label), text_(std::move(text))
 {
     setToolTip(help);
     connect(this, &QAbstractButton::clicked, this, &CopyButton::copy);

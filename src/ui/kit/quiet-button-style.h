@@ -7,6 +7,9 @@ class QuietButtonStyle : public StyledButton
 {
     Q_OBJECT
 public:
+    // The size most quiet buttons have, beside the views' text.
+    static constexpr qreal usualSize = 11.5;
+
     QuietButtonStyle(const QString& text, qreal size, QWidget* parent = nullptr);
     QColor labelColor() const;
     QSize sizeHint() const override;

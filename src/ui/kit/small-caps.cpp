@@ -13,6 +13,23 @@ SmallCaps::SmallCaps(const QString& text, qreal size, Theme::Caps weight, qreal 
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+namespace {
+
+constexpr qreal captionSize = 11;
+constexpr qreal captionSpacing = 0.22;
+
+} // namespace
+
+SmallCaps* SmallCaps::caption(const QString& text, const QColor& color, QWidget* parent)
+{
+    return new SmallCaps(text, captionSize, Theme::Caps::medium, captionSpacing, color, parent);
+}
+
+QFont SmallCaps::captionFont()
+{
+    return capsFont(captionSize, Theme::Caps::medium, captionSpacing);
+}
+
 QFont SmallCaps::capsFont(qreal size, Theme::Caps weight, qreal spacing)
 {
     return Theme::tracked(Theme::font(weight, size), size * spacing);

@@ -16,6 +16,10 @@ public:
     SmallCaps(const QString& text, qreal size, Theme::Caps weight, qreal spacing,
               const QColor& color, QWidget* parent = nullptr);
 
+    // The caption over a view or a part of it: size 11, medium, spacing 0.22.
+    static SmallCaps* caption(const QString& text, const QColor& color, QWidget* parent = nullptr);
+    static QFont captionFont();
+
     static QFont capsFont(qreal size, Theme::Caps weight, qreal spacing);
 
     QString text() const { return text_; }

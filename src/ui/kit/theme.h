@@ -57,6 +57,8 @@ public:
     // fixed size. An unknown name gives the platform's default family at that size.
     static QFont font(const QString& face, qreal size);
     static QFont font(Caps weight, qreal size);
+    // The face of notes beside and under the views' captions.
+    static QFont noteFont();
     // The platform's monospaced and proportional system fonts at a fixed size and weight.
     static QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
     static QFont system(qreal size, QFont::Weight weight = QFont::Normal);

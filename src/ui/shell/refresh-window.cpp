@@ -16,7 +16,7 @@
 
 RefreshWindow::RefreshWindow(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), message_(new QLabel(this)), line_(new Bar(0, 3, false, false, this)),
-      bytes_(textLabel({}, Theme::font("Spectral-LightItalic", 13.5), Theme::ink3(), this)), button_(new FramedButtonStyle("Cancel", Theme::accent(), this)),
+      bytes_(textLabel({}, Theme::noteFont(), Theme::ink3(), this)), button_(new FramedButtonStyle("Cancel", Theme::accent(), this)),
       frames_(new QTimer(this))
 {
     setFixedWidth(460);
@@ -37,7 +37,7 @@ RefreshWindow::RefreshWindow(Practice& practice, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(28, 22, 24, 20);
     column->setSpacing(0);
-    column->addWidget(new SmallCaps("Refresh Questions", 11, Theme::Caps::medium, 0.22, Theme::ink3(), this));
+    column->addWidget(SmallCaps::caption("Refresh Questions", Theme::ink3(), this));
     column->addSpacing(9);
     column->addWidget(message_);
     column->addSpacing(14);

@@ -78,9 +78,9 @@ AnswerCard::AnswerCard(QWidget* parent)
                                      const Comparison compared = answerLines(round_->code(), round_->question().answer);
                                      return changedSection(compared.lines).value_or(QString());
                                  })),
-      hide_(new QuietButtonStyle(QStringLiteral("Hide"), 11.5)), scroller_(new QScrollArea),
+      hide_(new QuietButtonStyle(QStringLiteral("Hide"), QuietButtonStyle::usualSize)), scroller_(new QScrollArea),
       code_(new SelectableCode({}, 18)), swatch_(new Swatch),
-      verdict_(textLabel({}, Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5), Theme::ink3()))
+      verdict_(textLabel({}, Theme::noteFont(), Theme::ink3()))
 {
     hide_->setTrail(StyledButton::Beside{.text = QStringLiteral("esc"), .font = hide_->font(), .gap = 8, .color = Theme::ink3()});
     lines_ = new AnswerLines(code_);
@@ -94,7 +94,7 @@ AnswerCard::AnswerCard(QWidget* parent)
     auto* header = new QHBoxLayout;
     header->setContentsMargins(18, 10, 12, 8);
     header->setSpacing(4);
-    header->addWidget(new SmallCaps(QStringLiteral("The answer"), 11, Theme::Caps::medium, 0.22, Theme::ink()));
+    header->addWidget(SmallCaps::caption(QStringLiteral("The answer"), Theme::ink()));
     header->addWidget(copyChange_);
     header->addStretch();
     header->addWidget(hide_);

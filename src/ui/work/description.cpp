@@ -47,7 +47,7 @@ Description::Description(const QString& text, qreal size, std::optional<qreal> m
             widget = measured(paragraph(part.text), measure);
             break;
         case DescriptionPart::Kind::label:
-            widget = new SmallCaps(part.text, 11, Theme::Caps::medium, 0.22, Theme::ink3());
+            widget = SmallCaps::caption(part.text, Theme::ink3());
             break;
         case DescriptionPart::Kind::code:
             widget = new ExampleCode(part.text);

@@ -52,12 +52,12 @@ StyledButton::Beside eye()
 } // namespace
 
 EditorBar::EditorBar(QWidget* parent)
-    : QWidget(parent), answer_(new QuietButtonStyle(QStringLiteral("Show answer"), 11.5)),
-      price_(textLabel({}, Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5), Theme::ink3())),
-      back_(new QuietButtonStyle(QStringLiteral("Back"), 11.5)),
-      submitAgain_(new QuietButtonStyle(QStringLiteral("Submit again"), 11.5)),
+    : QWidget(parent), answer_(new QuietButtonStyle(QStringLiteral("Show answer"), QuietButtonStyle::usualSize)),
+      price_(textLabel({}, Theme::noteFont(), Theme::ink3())),
+      back_(new QuietButtonStyle(QStringLiteral("Back"), QuietButtonStyle::usualSize)),
+      submitAgain_(new QuietButtonStyle(QStringLiteral("Submit again"), QuietButtonStyle::usualSize)),
       nextMain_(new MainButtonStyle(QStringLiteral("Next question"))),
-      nextOrSkip_(new QuietButtonStyle(QStringLiteral("Skip"), 11.5)),
+      nextOrSkip_(new QuietButtonStyle(QStringLiteral("Skip"), QuietButtonStyle::usualSize)),
       submit_(new MainButtonStyle(QStringLiteral("Submit")))
 {
     answer_->setLead(eye());
@@ -150,26 +150,26 @@ void EditorBar::redraw()
 
 bool EditorBar::wraps(int width) const
 {
-    return answerGroup_->sizeHint().width() + 8 + wayOn_->sizeHint().width() > width - 14 - 18;
+    return answerGroup_->sizeHint().width() + betweenGroups + wayOn_->sizeHint().width() > width - leading - trailing;
 }
 
 int EditorBar::heightForWidth(int width) const
 {
     const int first = answerGroup_->sizeHint().height();
     const int second = wayOn_->sizeHint().height();
-    const int rows = wraps(width) ? first + 4 + second : qMax(first, second);
-    return qMax(76, 12 + rows + 12);
+    const int rows = wraps(width) ? first + betweenRows + second : qMax(first, second);
+    return qMax(leastHeight, above + rows + below);
 }
 
 QSize EditorBar::sizeHint() const
 {
-    const int width = 14 + answerGroup_->sizeHint().width() + 8 + wayOn_->sizeHint().width() + 18;
+    const int width = leading + answerGroup_->sizeHint().width() + betweenGroups + wayOn_->sizeHint().width() + trailing;
     return QSize(width, heightForWidth(width));
 }
 
 QSize EditorBar::minimumSizeHint() const
 {
-    return QSize(0, 76);
+    return QSize(0, leastHeight);
 }
 
 void EditorBar::resizeEvent(QResizeEvent*)
@@ -181,15 +181,15 @@ void EditorBar::place()
 {
     const QSize answer = answerGroup_->sizeHint();
     const QSize wayOn = wayOn_->sizeHint();
-    const int right = width() - 18;
+    const int right = width() - trailing;
     if (wraps(width())) {
-        answerGroup_->setGeometry(14, 12, answer.width(), answer.height());
-        wayOn_->setGeometry(right - wayOn.width(), 12 + answer.height() + 4, wayOn.width(), wayOn.height());
+        answerGroup_->setGeometry(leading, above, answer.width(), answer.height());
+        wayOn_->setGeometry(right - wayOn.width(), above + answer.height() + betweenRows, wayOn.width(), wayOn.height());
         return;
     }
     const int rowHeight = qMax(answer.height(), wayOn.height());
-    answerGroup_->setGeometry(14, 12 + (rowHeight - answer.height()) / 2, answer.width(), answer.height());
-    wayOn_->setGeometry(right - wayOn.width(), 12 + (rowHeight - wayOn.height()) / 2, wayOn.width(), wayOn.height());
+    answerGroup_->setGeometry(leading, above + (rowHeight - answer.height()) / 2, answer.width(), answer.height());
+    wayOn_->setGeometry(right - wayOn.width(), above + (rowHeight - wayOn.height()) / 2, wayOn.width(), wayOn.height());
 }
 
 void EditorBar::paintEvent(QPaintEvent*)

@@ -62,6 +62,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The bar's insets, its least height, and the room between the two groups (beside each
+    // other or one over the other).
+    static constexpr int leading = 14;
+    static constexpr int trailing = 18;
+    static constexpr int above = 12;
+    static constexpr int below = 12;
+    static constexpr int leastHeight = 76;
+    static constexpr int betweenGroups = 8;
+    static constexpr int betweenRows = 4;
+
     void redraw();
     void place();
 

@@ -22,7 +22,7 @@ EditorTop::EditorTop(QWidget* parent)
                            QStringLiteral("Copy the description, your code and a few tests as one file, to paste over "
                                           "main.swift in a new macOS Command Line Tool project and run with ⌘R"),
                            [this] { return round_ ? xcodeFile(round_->question(), round_->code()) : QString(); })),
-      startOver_(new QuietButtonStyle(QStringLiteral("Start over"), 11.5))
+      startOver_(new QuietButtonStyle(QStringLiteral("Start over"), QuietButtonStyle::usualSize))
 {
     setFixedHeight(52);
     auto* layout = new QHBoxLayout(this);

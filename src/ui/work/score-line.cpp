@@ -17,13 +17,12 @@
 
 namespace {
 
-QString html(const QList<ScoreLine::Run>& runs)
+// The detail under the words and the two moves.
+QFont bodyFont() { return Theme::font("Spectral-Regular", 14.5); }
+
+QString html(const QList<TextRun>& runs)
 {
-    QString out;
-    for (const ScoreLine::Run& run : runs)
-        out += QString("<span style=\"color:%1;%2\">%3</span>")
-                   .arg(run.color.name(), run.medium ? " font-weight:500;" : "", run.text.toHtmlEscaped());
-    return "<span style=\"white-space:pre\">" + out + "</span>";
+    return "<span style=\"white-space:pre\">" + spansHtml(runs) + "</span>";
 }
 
 } // namespace
@@ -33,9 +32,9 @@ ScoreLine::ScoreLine(QWidget* parent)
       fade_(new Spring(0.3, 1, this)), star_(new Star(false, Theme::ink3(), this)),
       head_(textLabel({}, Theme::tracked(Theme::font("SpectralSC-SemiBold", 12.5), 2.5), Theme::ink(), this)),
       tail_(textLabel({}, Theme::font("Spectral-Italic", 15), Theme::ink2(), this)),
-      detail_(textLabel({}, Theme::font("Spectral-Regular", 14.5), Theme::ink2(), this)), movesRow_(new QWidget(this)),
-      topicMove_(textLabel({}, Theme::font("Spectral-Regular", 14.5), Theme::ink2(), movesRow_)),
-      overallMove_(textLabel({}, Theme::font("Spectral-Regular", 14.5), Theme::ink2(), movesRow_))
+      detail_(textLabel({}, bodyFont(), Theme::ink2(), this)), movesRow_(new QWidget(this)),
+      topicMove_(textLabel({}, bodyFont(), Theme::ink2(), movesRow_)),
+      overallMove_(textLabel({}, bodyFont(), Theme::ink2(), movesRow_))
 {
     star_->setFixedSize(11, 11);
     detail_->setWordWrap(true);
@@ -132,15 +131,15 @@ ScoreLine::Words ScoreLine::words(const Round& round, bool has)
     case ScoreEvent::lookedLost: return {"Answer shown", "out of your score", memory};
     case ScoreEvent::looked: return {"Answer shown", "this round will not count", memory};
     }
-    return {};
+    Q_UNREACHABLE();
 }
 
-QList<ScoreLine::Run> ScoreLine::moveText(const QString& label, int before, int after)
+QList<TextRun> ScoreLine::moveText(const QString& label, int before, int after)
 {
     return {{label + "  ", Theme::ink2()},
             {QString::number(before) + "% →", Theme::ink3()},
             {" ", Theme::ink3()},
-            {QString::number(after) + "%", Theme::ink(), true}};
+            {QString::number(after) + "%", Theme::ink(), QFont::Medium}};
 }
 
 void ScoreLine::setRound(const Round* round)

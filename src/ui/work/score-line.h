@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/text-run.h"
+
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -30,15 +32,7 @@ public:
     // `has`: the round's question is in the score.
     static Words words(const Round& round, bool has);
 
-    // A stretch of a move line in one colour, at regular or medium weight.
-    struct Run
-    {
-        QString text;
-        QColor color;
-        bool medium = false;
-        bool operator==(const Run&) const = default;
-    };
-    static QList<Run> moveText(const QString& label, int before, int after);
+    static QList<TextRun> moveText(const QString& label, int before, int after);
 
     void setRound(const Round* round);
     void setHas(bool has);

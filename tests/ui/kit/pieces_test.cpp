@@ -6,6 +6,7 @@
 #include "ui/kit/console.h"
 #include "ui/kit/hollow.h"
 #include "ui/kit/star.h"
+#include "ui/kit/text-run.h"
 #include "ui/kit/theme.h"
 #include "ui/paint.h"
 
@@ -193,16 +194,24 @@ TEST_F(Pieces, CodeBlockWrapsOrScrollsSideways)
     EXPECT_LT(scrolls.heightForWidth(200), wraps.heightForWidth(200));
 }
 
+TEST_F(Pieces, TextRunsBecomeSpansWithTheirColourAndWeight)
+{
+    const QList<TextRun> runs{{"a < b", QColor("#102030")}, {"&", QColor("#ffffff"), QFont::Bold}, {"", QColor("#000000"), QFont::Medium}};
+    EXPECT_EQ(spansHtml(runs), "<span style=\"color:#102030;\">a &lt; b</span>"
+                               "<span style=\"color:#ffffff; font-weight:700;\">&amp;</span>"
+                               "<span style=\"color:#000000; font-weight:500;\"></span>");
+    EXPECT_EQ(spansHtml({}), "");
+}
+
 TEST_F(Pieces, ConsoleLineColoursItsMark)
 {
-    using Run = Console::Run;
     const struct
     {
         QString text;
-        QList<Run> runs;
+        QList<TextRun> runs;
     } cases[] = {
         {"✓ sum of [1, 2]", {{"✓", Theme::accent()}, {" sum of [1, 2]", Theme::ink2()}}},
-        {"✗ expected 3, got 4", {{"✗", Theme::ink(), true}, {" expected 3, got 4", Theme::ink()}}},
+        {"✗ expected 3, got 4", {{"✗", Theme::ink(), QFont::Bold}, {" expected 3, got 4", Theme::ink()}}},
         {"✓", {{"✓", Theme::accent()}, {"", Theme::ink2()}}},
         {"error: cannot find 'x' in scope", {{"error: cannot find 'x' in scope", Theme::ink()}}},
         {" ✓ indented", {{" ✓ indented", Theme::ink()}}},

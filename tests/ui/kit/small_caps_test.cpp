@@ -3,6 +3,7 @@
 #include "ui/paint.h"
 
 #include <QFontMetricsF>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +21,16 @@ TEST(SmallCaps, TracksBySizeTimesSpacing)
     const qreal tracked = QFontMetricsF(caps.font()).horizontalAdvance("LESSON");
     EXPECT_NEAR(tracked - plain, 6 * 1.4, 0.1);
     EXPECT_GE(caps.sizeHint().width(), qFloor(tracked));
+}
+
+// A view's caption: size 11, medium, tracked by 11 × 0.22.
+TEST(SmallCaps, CaptionIsElevenPointsMediumWithItsOwnTracking)
+{
+    paint::registerFontsOnce();
+    std::unique_ptr<SmallCaps> caption(SmallCaps::caption("OUTPUT", Theme::ink3()));
+    EXPECT_DOUBLE_EQ(caption->tracking(), 11 * 0.22);
+    EXPECT_EQ(caption->font(), SmallCaps::capsFont(11, Theme::Caps::medium, 0.22));
+    EXPECT_EQ(SmallCaps::captionFont(), caption->font());
 }
 
 // The size is kept between asks, so a new text or font must be measured afresh.

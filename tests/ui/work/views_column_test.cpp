@@ -85,15 +85,14 @@ TEST_F(Rounds, ScoreLineWordsForEveryEvent)
 
 TEST_F(Rounds, MoveTextReadsLabelBeforeAndAfter)
 {
-    using Run = ScoreLine::Run;
-    const QList<Run> runs = ScoreLine::moveText("Arrays", 40, 60);
-    const QList<Run> expected{{"Arrays  ", Theme::ink2()},
+    const QList<TextRun> runs = ScoreLine::moveText("Arrays", 40, 60);
+    const QList<TextRun> expected{{"Arrays  ", Theme::ink2()},
                               {"40% →", Theme::ink3()},
                               {" ", Theme::ink3()},
-                              {"60%", Theme::ink(), true}};
+                              {"60%", Theme::ink(), QFont::Medium}};
     EXPECT_EQ(runs, expected);
     QString line;
-    for (const Run& run : runs)
+    for (const TextRun& run : runs)
         line += run.text;
     EXPECT_EQ(line, "Arrays  40% → 60%");
 }
