@@ -60,6 +60,13 @@ EditorBar::EditorBar(QWidget* parent)
       nextOrSkip_(new QuietButtonStyle(QStringLiteral("Skip"), QuietButtonStyle::usualSize)),
       submit_(new MainButtonStyle(QStringLiteral("Submit")))
 {
+    answer_->setObjectName(QStringLiteral("answer"));
+    price_->setObjectName(QStringLiteral("price"));
+    back_->setObjectName(QStringLiteral("back"));
+    submitAgain_->setObjectName(QStringLiteral("submitAgain"));
+    nextMain_->setObjectName(QStringLiteral("nextMain"));
+    nextOrSkip_->setObjectName(QStringLiteral("nextOrSkip"));
+    submit_->setObjectName(QStringLiteral("submit"));
     answer_->setLead(eye());
     back_->setLead(arrow(QStringLiteral("←"), 10, 7));
     submitAgain_->setTrail(chord(11, 7));

@@ -10,6 +10,8 @@ class QuietButtonStyle;
 class Round;
 
 // The row under the editor: the answer button with its price, and Back, Submit and Next.
+// Its parts are named "answer", "price", "back", "submitAgain", "nextMain", "nextOrSkip" and
+// "submit".
 class EditorBar : public QWidget
 {
     Q_OBJECT
@@ -34,13 +36,6 @@ public:
     // The price of showing the answer; none when showing it costs nothing more.
     static std::optional<QString> price(const Round& round, bool inScore);
 
-    QuietButtonStyle* answerButton() const { return answer_; }
-    QLabel* priceLabel() const { return price_; }
-    QuietButtonStyle* back() const { return back_; }
-    QuietButtonStyle* submitAgain() const { return submitAgain_; }
-    MainButtonStyle* nextMain() const { return nextMain_; }
-    QuietButtonStyle* nextOrSkip() const { return nextOrSkip_; }
-    MainButtonStyle* submit() const { return submit_; }
     // Whether the way-on controls sit on a line of their own at this width.
     bool wraps(int width) const;
 

@@ -22,13 +22,7 @@ class WorkArea : public QWidget
 public:
     explicit WorkArea(Practice& practice, QWidget* parent = nullptr);
 
-    // None until the first time no question is on screen.
-    NothingChecked* nothingChecked() const { return nothing_; }
-    EditorColumn* editorColumn() const { return editor_; }
     ViewsColumn* viewsColumn() const { return views_; }
-    EditorBar* editorBar() const { return bar_; }
-    ScoreLine* scoreLine() const { return scoreLine_; }
-    Grip* grip() const { return grip_; }
     bool dragging() const;
 
 protected:

@@ -7,6 +7,7 @@
 #include "ui/kit/main-button-style.h"
 #include "ui/kit/quiet-button-style.h"
 #include "ui/kit/selectable-code.h"
+#include "ui/find.h"
 #include "ui/paint.h"
 #include "ui/sidebar/mini-score.h"
 #include "ui/sidebar/sidebar-button.h"
@@ -52,10 +53,13 @@ protected:
     }
 
     Round& round() const { return *practice->round(); }
-    EditorBar& bar() const { return *area->editorBar(); }
-    EditorTop& top() const { return *area->editorColumn()->top(); }
-    AnswerCard& card() const { return *area->editorColumn()->card(); }
-    CodeEditor& editor() const { return *area->editorColumn()->editor(); }
+    EditorColumn& column() const { return *only<EditorColumn>(*area); }
+    EditorBar& bar() const { return *only<EditorBar>(*area); }
+    EditorTop& top() const { return *column().top(); }
+    AnswerCard& card() const { return *column().card(); }
+    CodeEditor& editor() const { return *column().editor(); }
+    QuietButtonStyle* quiet(const char* name) const { return named<QuietButtonStyle>(bar(), name); }
+    MainButtonStyle* mainButton(const char* name) const { return named<MainButtonStyle>(bar(), name); }
 
     // Submits and waits until the grade is in.
     void submitAndWait()
@@ -116,11 +120,10 @@ TEST_F(WorkAreaTest, AnswerCardCastsItsShadowOnTheVeil)
 {
     open();
     practice->look(true);
-    EditorColumn& column = *area->editorColumn();
     // Settled: the spring has brought the card fully in.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return card().geometry().top() == column.editor()->geometry().top() + 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card().geometry().top() == editor().geometry().top() + 2; }, 3000));
     QTest::qWait(400);
-    const QImage shot = column.grab().toImage();
+    const QImage shot = column().grab().toImage();
     const QRect cardAt = card().geometry();
     const int x = cardAt.center().x();
     const QColor veiled = shot.pixelColor(x, cardAt.bottom() + 140); // beyond the shadow's reach
@@ -172,7 +175,7 @@ TEST_F(WorkAreaTest, AnswerCardMarksLinesAndGivesTheVerdict)
     // "Hide esc" hides it, and so does Escape in the editor.
     QTest::mouseClick(card().hideButton(), Qt::LeftButton);
     EXPECT_FALSE(round().showsAnswer());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(&card()) && !shown(area->editorColumn()->veil()); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(&card()) && !shown(column().veil()); }, 2000));
     practice->look(true);
     QTest::keyClick(&editor(), Qt::Key_Escape);
     EXPECT_FALSE(round().showsAnswer());
@@ -221,10 +224,10 @@ TEST_F(WorkAreaTest, ThePriceOfShowingTheAnswer)
 
     // On screen: the price goes as soon as the round has a miss.
     open({miss()});
-    EXPECT_EQ(bar().priceLabel()->text(), "and this round will not count");
-    EXPECT_TRUE(shown(bar().priceLabel()));
+    EXPECT_EQ(named<QLabel>(bar(), "price")->text(), "and this round will not count");
+    EXPECT_TRUE(shown(named<QLabel>(bar(), "price")));
     submitAndWait();
-    EXPECT_FALSE(shown(bar().priceLabel()));
+    EXPECT_FALSE(shown(named<QLabel>(bar(), "price")));
 }
 
 TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
@@ -234,73 +237,73 @@ TEST_F(WorkAreaTest, WayOnControlsFollowTheRound)
     EXPECT_EQ(chord, QKeySequence("Ctrl+Return").toString(QKeySequence::NativeText));
 
     // A fresh round, first on the trail.
-    EXPECT_FALSE(bar().back()->isEnabled());
-    EXPECT_TRUE(shown(bar().nextOrSkip()));
-    EXPECT_EQ(bar().nextOrSkip()->text(), "Skip");
-    EXPECT_EQ(bar().nextOrSkip()->trail()->text, "→");
-    EXPECT_EQ(bar().back()->lead()->text, "←");
-    EXPECT_EQ(bar().submit()->text(), "Submit");
-    EXPECT_EQ(bar().submit()->trail()->text, chord);
-    EXPECT_EQ(bar().submit()->trail()->opacity, 0.6);
-    EXPECT_TRUE(bar().submit()->isEnabled());
-    EXPECT_EQ(bar().submit()->toolTip(), "Submit (" + chord + ")");
-    EXPECT_FALSE(shown(bar().submitAgain()));
-    EXPECT_FALSE(shown(bar().nextMain()));
+    EXPECT_FALSE(quiet("back")->isEnabled());
+    EXPECT_TRUE(shown(quiet("nextOrSkip")));
+    EXPECT_EQ(quiet("nextOrSkip")->text(), "Skip");
+    EXPECT_EQ(quiet("nextOrSkip")->trail()->text, "→");
+    EXPECT_EQ(quiet("back")->lead()->text, "←");
+    EXPECT_EQ(mainButton("submit")->text(), "Submit");
+    EXPECT_EQ(mainButton("submit")->trail()->text, chord);
+    EXPECT_EQ(mainButton("submit")->trail()->opacity, 0.6);
+    EXPECT_TRUE(mainButton("submit")->isEnabled());
+    EXPECT_EQ(mainButton("submit")->toolTip(), "Submit (" + chord + ")");
+    EXPECT_FALSE(shown(quiet("submitAgain")));
+    EXPECT_FALSE(shown(mainButton("nextMain")));
 
     // While the answer shows, Submit waits for it to be hidden.
     practice->look(true);
-    EXPECT_FALSE(bar().submit()->isEnabled());
-    EXPECT_EQ(bar().submit()->toolTip(), "Hide the answer to submit");
-    EXPECT_EQ(bar().answerButton()->text(), "Hide answer");
-    QTest::mouseClick(bar().answerButton(), Qt::LeftButton);
-    EXPECT_EQ(bar().answerButton()->text(), "Show answer");
+    EXPECT_FALSE(mainButton("submit")->isEnabled());
+    EXPECT_EQ(mainButton("submit")->toolTip(), "Hide the answer to submit");
+    EXPECT_EQ(quiet("answer")->text(), "Hide answer");
+    QTest::mouseClick(quiet("answer"), Qt::LeftButton);
+    EXPECT_EQ(quiet("answer")->text(), "Show answer");
 
     // Running, before the grade is back on the main thread.
     practice->submit();
-    EXPECT_EQ(bar().submit()->text(), "Running…");
-    EXPECT_FALSE(bar().submit()->isEnabled());
+    EXPECT_EQ(mainButton("submit")->text(), "Running…");
+    EXPECT_FALSE(mainButton("submit")->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([this] { return round().phase() == Phase::failed; }, 5000));
-    EXPECT_EQ(bar().nextOrSkip()->text(), "Next");
-    EXPECT_EQ(bar().submit()->text(), "Submit");
+    EXPECT_EQ(quiet("nextOrSkip")->text(), "Next");
+    EXPECT_EQ(mainButton("submit")->text(), "Submit");
 
     // Next goes on; the second round can go back.
-    QTest::mouseClick(bar().nextOrSkip(), Qt::LeftButton);
-    EXPECT_TRUE(bar().back()->isEnabled());
+    QTest::mouseClick(quiet("nextOrSkip"), Qt::LeftButton);
+    EXPECT_TRUE(quiet("back")->isEnabled());
     // With nothing checked there is no asked question to go back to.
     practice->checkNone();
-    EXPECT_FALSE(bar().back()->isEnabled());
+    EXPECT_FALSE(quiet("back")->isEnabled());
     practice->checkAll();
-    EXPECT_TRUE(bar().back()->isEnabled());
-    EXPECT_TRUE(bar().nextOrSkip()->text().startsWith("Skip"));
+    EXPECT_TRUE(quiet("back")->isEnabled());
+    EXPECT_TRUE(quiet("nextOrSkip")->text().startsWith("Skip"));
 
     // A first-try pass offers Submit again and the main Next.
     submitAndWait();
     ASSERT_EQ(round().phase(), Phase::passed);
-    EXPECT_TRUE(shown(bar().submitAgain()));
-    EXPECT_EQ(bar().submitAgain()->text(), "Submit again");
-    EXPECT_EQ(bar().submitAgain()->trail()->text, chord);
-    EXPECT_TRUE(bar().submitAgain()->isEnabled());
-    EXPECT_EQ(bar().submitAgain()->toolTip(),
+    EXPECT_TRUE(shown(quiet("submitAgain")));
+    EXPECT_EQ(quiet("submitAgain")->text(), "Submit again");
+    EXPECT_EQ(quiet("submitAgain")->trail()->text, chord);
+    EXPECT_TRUE(quiet("submitAgain")->isEnabled());
+    EXPECT_EQ(quiet("submitAgain")->toolTip(),
               "Try another answer (" + chord + "). It is practice: the score stays as it is.");
-    EXPECT_TRUE(shown(bar().nextMain()));
-    EXPECT_EQ(bar().nextMain()->text(), "Next question");
-    EXPECT_EQ(bar().nextMain()->trail()->text, "→");
-    EXPECT_FALSE(shown(bar().submit()));
-    EXPECT_FALSE(shown(bar().nextOrSkip()));
+    EXPECT_TRUE(shown(mainButton("nextMain")));
+    EXPECT_EQ(mainButton("nextMain")->text(), "Next question");
+    EXPECT_EQ(mainButton("nextMain")->trail()->text, "→");
+    EXPECT_FALSE(shown(mainButton("submit")));
+    EXPECT_FALSE(shown(quiet("nextOrSkip")));
     practice->look(true);
-    EXPECT_FALSE(bar().submitAgain()->isEnabled());
-    EXPECT_EQ(bar().submitAgain()->toolTip(), "Hide the answer to submit");
+    EXPECT_FALSE(quiet("submitAgain")->isEnabled());
+    EXPECT_EQ(quiet("submitAgain")->toolTip(), "Hide the answer to submit");
     practice->look(false);
 
     // On a track the main button reads "Next step".
     practice->goOnTrack(198, true);
     submitAndWait();
     ASSERT_EQ(round().phase(), Phase::passed);
-    EXPECT_EQ(bar().nextMain()->text(), "Next step");
+    EXPECT_EQ(mainButton("nextMain")->text(), "Next step");
 
     // Back goes back.
     const int at = practice->at();
-    QTest::mouseClick(bar().back(), Qt::LeftButton);
+    QTest::mouseClick(quiet("back"), Qt::LeftButton);
     EXPECT_LT(practice->at(), at);
 }
 
@@ -311,8 +314,8 @@ TEST_F(WorkAreaTest, WayOnControlsTakeASecondLineWhenNarrow)
     EXPECT_FALSE(bar().wraps(wide));
     EXPECT_TRUE(bar().wraps(wide - 9));
     bar().resize(wide - 9, bar().heightForWidth(wide - 9));
-    QWidget* answerGroup = bar().answerButton()->parentWidget();
-    QWidget* wayOn = bar().submit()->parentWidget();
+    QWidget* answerGroup = quiet("answer")->parentWidget();
+    QWidget* wayOn = mainButton("submit")->parentWidget();
     EXPECT_EQ(wayOn->y(), answerGroup->geometry().bottom() + 1 + 4);
     EXPECT_EQ(wayOn->geometry().right() + 1, bar().width() - 18);
     EXPECT_GE(bar().heightForWidth(wide), 76);
@@ -328,7 +331,7 @@ TEST_F(WorkAreaTest, WayOnControlsTakeASecondLineWhenNarrow)
     QCoreApplication::processEvents();
     ASSERT_FALSE(bar().wraps(bar().width()));
     EXPECT_EQ(bar().height(), 76);
-    EXPECT_EQ(area->editorColumn()->height(), area->height() - 76);
+    EXPECT_EQ(column().height(), area->height() - 76);
 }
 
 TEST_F(WorkAreaTest, ViewsColumnTakesThePaneWidthOnEveryLayout)
@@ -340,17 +343,17 @@ TEST_F(WorkAreaTest, ViewsColumnTakesThePaneWidthOnEveryLayout)
         QCoreApplication::processEvents();
         const int w = qRound(practice->paneWidth(total));
         EXPECT_EQ(area->viewsColumn()->width(), w);
-        EXPECT_EQ(area->scoreLine()->width(), w);
-        EXPECT_EQ(area->editorColumn()->width(), total - w);
-        EXPECT_EQ(area->grip()->x(), total - w - 6);
-        EXPECT_EQ(area->grip()->width(), 13);
+        EXPECT_EQ(only<ScoreLine>(*area)->width(), w);
+        EXPECT_EQ(column().width(), total - w);
+        EXPECT_EQ(only<Grip>(*area)->x(), total - w - 6);
+        EXPECT_EQ(only<Grip>(*area)->width(), 13);
     }
 }
 
 TEST_F(WorkAreaTest, GripDragSetsTheWidthAndDoubleClickPutsTheDefaultBack)
 {
     open();
-    Grip* grip = area->grip();
+    Grip* grip = only<Grip>(*area);
     const int total = area->width();
     const int defaultWidth = qRound(practice->paneWidth(total));
 
@@ -366,7 +369,7 @@ TEST_F(WorkAreaTest, GripDragSetsTheWidthAndDoubleClickPutsTheDefaultBack)
     EXPECT_FALSE(area->dragging());
     EXPECT_EQ(area->viewsColumn()->width(), total - x);
 
-    QTest::mouseDClick(area->grip(), Qt::LeftButton, {}, middle);
+    QTest::mouseDClick(only<Grip>(*area), Qt::LeftButton, {}, middle);
     EXPECT_EQ(practice->kept().paneWidth, std::nullopt);
     EXPECT_EQ(area->viewsColumn()->width(), defaultWidth);
 }
@@ -438,13 +441,13 @@ TEST_F(WorkAreaTest, ATrackLinkInTheDescriptionPutsTheLearnerOnTheTrack)
 TEST_F(WorkAreaTest, NothingCheckedStandsInForAMissingRound)
 {
     open();
-    const NothingChecked* unseen = area->nothingChecked();
+    const NothingChecked* unseen = area->findChild<NothingChecked*>();
     EXPECT_TRUE(!unseen || unseen->isHidden());
     practice->checkNone();
     ASSERT_EQ(practice->round(), nullptr);
-    NothingChecked* nothing = area->nothingChecked();
+    NothingChecked* nothing = area->findChild<NothingChecked*>();
     EXPECT_FALSE(nothing->isHidden());
-    EXPECT_TRUE(area->editorColumn()->isHidden());
+    EXPECT_TRUE(column().isHidden());
     EXPECT_EQ(nothing->title()->text(), "Nothing is checked");
     EXPECT_EQ(nothing->hint()->text(), "Check a level, and a question from it appears here.");
     QApplication::processEvents();
@@ -458,7 +461,7 @@ TEST_F(WorkAreaTest, NothingCheckedStandsInForAMissingRound)
     QTest::mouseClick(nothing->checkAll(), Qt::LeftButton);
     ASSERT_NE(practice->round(), nullptr);
     EXPECT_TRUE(nothing->isHidden());
-    EXPECT_FALSE(area->editorColumn()->isHidden());
+    EXPECT_FALSE(column().isHidden());
 }
 
 } // namespace
