@@ -19,7 +19,9 @@ Brief::Brief(QWidget* parent)
     column_->setSpacing(0);
     column_->addWidget(header_);
     column_->addWidget(title_);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    // As tall as its parts at its width, which may be more than its size hint: a cap there would
+    // squeeze the description and centre the brief below a gap.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 QString Brief::groupText(const Bank& bank, const Question& question)

@@ -4,6 +4,7 @@
 #include "ui/kit/small-caps.h"
 #include "ui/kit/theme.h"
 #include "ui/work/example-code.h"
+#include "ui/work/paragraph.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -124,10 +125,7 @@ std::optional<qint64> Description::trackNumber(const QString& link)
 
 QLabel* Description::paragraph(const QString& text)
 {
-    auto* label = new QLabel;
-    label->setTextFormat(Qt::RichText);
-    label->setText(spaced(prose(text, size_)));
-    label->setWordWrap(true);
+    auto* label = new Paragraph(spaced(prose(text, size_)));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     label->setOpenExternalLinks(false);
     QPalette colours = label->palette();
@@ -136,7 +134,6 @@ QLabel* Description::paragraph(const QString& text)
     colours.setColor(QPalette::Link, Theme::ink()); // a link differs by its underline alone
     colours.setColor(QPalette::LinkVisited, Theme::ink());
     label->setPalette(colours);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(label, &QLabel::linkActivated, this, &Description::openLink);
     return label;
 }

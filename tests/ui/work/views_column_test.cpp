@@ -8,6 +8,7 @@
 #include "ui/work/brief-header.h"
 #include "ui/work/brief.h"
 #include "ui/work/output.h"
+#include "ui/work/paragraph.h"
 #include "ui/work/score-line.h"
 #include "ui/work/views-column.h"
 
@@ -345,6 +346,28 @@ TEST_F(OnEngine, ViewsColumnScrollsToTopForANewRoundAndToTheOutputWhenARunEnds)
     EXPECT_EQ(bar->value(), 0);
     EXPECT_FALSE(column.scrolling());
     EXPECT_EQ(column.brief()->title()->text(), practice->round()->question().title);
+}
+
+TEST_F(OnEngine, ViewsColumnShowsEveryLineOfALongParagraphAtAnyWidth)
+{
+    Question question = this->question("sum-all");
+    question.prompt = QString("Write the function described here. ").repeated(30) + "\n\nOne more paragraph.\n";
+    Round round(question);
+    ViewsColumn column;
+    column.setRound(&round, practice->bank());
+    column.show();
+    for (const int width : {640, 330}) {
+        SCOPED_TRACE(width);
+        column.resize(width, 500); // shorter than the description: it scrolls
+        QApplication::processEvents();
+        const QList<Paragraph*> paragraphs = column.findChildren<Paragraph*>();
+        ASSERT_EQ(paragraphs.size(), 2);
+        for (const Paragraph* paragraph : paragraphs)
+            EXPECT_GE(paragraph->height(), paragraph->heightForWidth(paragraph->width()));
+        EXPECT_GT(paragraphs[0]->height(), 10 * paragraphs[0]->fontMetrics().lineSpacing());
+        EXPECT_LE(paragraphs[0]->geometry().bottom(), paragraphs[1]->y()) << "the next part starts below";
+        EXPECT_EQ(column.brief()->y(), 16) << "the brief starts at the top, no gap above it";
+    }
 }
 
 } // namespace
