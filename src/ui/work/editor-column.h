@@ -24,7 +24,6 @@ public:
     EditorTop* top() const { return top_; }
     CodeEditor* editor() const { return editor_; }
     AnswerCard* card() const { return card_; }
-    Veil* veil() const { return veil_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

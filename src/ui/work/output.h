@@ -31,9 +31,6 @@ public:
     static Body body(const Round& round);
 
     void setRound(const Round* round);
-    Caption* caption() const { return caption_; }
-    Hollow* hollow() const { return hollow_; }
-    Console* console() const { return console_; }
 
 private:
     void redraw();

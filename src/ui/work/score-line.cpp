@@ -37,6 +37,11 @@ ScoreLine::ScoreLine(QWidget* parent)
       overallMove_(textLabel({}, bodyFont(), Theme::ink2(), movesRow_))
 {
     star_->setFixedSize(11, 11);
+    head_->setObjectName(QStringLiteral("head"));
+    tail_->setObjectName(QStringLiteral("tail"));
+    detail_->setObjectName(QStringLiteral("detail"));
+    topicMove_->setObjectName(QStringLiteral("topicMove"));
+    overallMove_->setObjectName(QStringLiteral("overallMove"));
     detail_->setWordWrap(true);
 
     // The first row sits on one baseline: each item's foot is lifted by its own descent, the

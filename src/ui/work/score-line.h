@@ -16,6 +16,7 @@ class Spring;
 class Star;
 
 // The line under the views column that says what the round's last step did to the score.
+// Its labels are named "head", "tail", "detail", "topicMove" and "overallMove".
 class ScoreLine : public QWidget
 {
     Q_OBJECT
@@ -37,11 +38,6 @@ public:
     void setRound(const Round* round);
     void setHas(bool has);
 
-    Star* star() const { return star_; }
-    QLabel* head() const { return head_; }
-    QLabel* tail() const { return tail_; }
-    QLabel* detail() const { return detail_; }
-    QList<QLabel*> moves() const { return {topicMove_, overallMove_}; }
     // How far the words have faded in after the round's event changed: 1 when settled.
     double shown() const;
 

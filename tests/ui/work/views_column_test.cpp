@@ -1,4 +1,5 @@
 #include "engine/round.h"
+#include "ui/find.h"
 #include "ui/kit/caption.h"
 #include "ui/kit/console.h"
 #include "ui/kit/hollow.h"
@@ -141,18 +142,18 @@ TEST_F(Rounds, OutputFollowsTheRoundsPhase)
     Output output;
     Round& round = make(std::nullopt);
     output.setRound(&round);
-    EXPECT_FALSE(output.hollow()->isHidden());
-    EXPECT_TRUE(output.console()->isHidden());
-    EXPECT_EQ(output.caption()->note(), std::nullopt);
+    EXPECT_FALSE(only<Hollow>(output)->isHidden());
+    EXPECT_TRUE(only<Console>(output)->isHidden());
+    EXPECT_EQ(only<Caption>(output)->note(), std::nullopt);
 
     round.setPhase(Phase::running);
-    EXPECT_EQ(output.hollow()->text(), "Compiling and running…");
+    EXPECT_EQ(only<Hollow>(output)->text(), "Compiling and running…");
     round.setGrade(passed);
     round.setPhase(Phase::passed);
-    EXPECT_TRUE(output.hollow()->isHidden());
-    EXPECT_FALSE(output.console()->isHidden());
-    EXPECT_EQ(output.console()->lines(), passed.details);
-    EXPECT_EQ(output.caption()->note(), "All 3 checks passed");
+    EXPECT_TRUE(only<Hollow>(output)->isHidden());
+    EXPECT_FALSE(only<Console>(output)->isHidden());
+    EXPECT_EQ(only<Console>(output)->lines(), passed.details);
+    EXPECT_EQ(only<Caption>(output)->note(), "All 3 checks passed");
 }
 
 TEST_F(Rounds, ScoreLineShowsMovesInsteadOfTheDetail)
@@ -161,16 +162,16 @@ TEST_F(Rounds, ScoreLineShowsMovesInsteadOfTheDetail)
     Round& round = make(ScoreEvent::kept, passed);
     line.setRound(&round);
     line.setHas(true);
-    EXPECT_EQ(line.head()->text(), "Right again");
-    EXPECT_FALSE(line.detail()->isHidden());
-    EXPECT_TRUE(line.moves().front()->parentWidget()->isHidden());
+    EXPECT_EQ(named<QLabel>(line, "head")->text(), "Right again");
+    EXPECT_FALSE(named<QLabel>(line, "detail")->isHidden());
+    EXPECT_TRUE(named<QLabel>(line, "topicMove")->parentWidget()->isHidden());
 
     round.setMove(ScoreMove{"Arrays", 40, 60, 10, 12});
-    EXPECT_TRUE(line.detail()->isHidden());
-    EXPECT_FALSE(line.moves().front()->parentWidget()->isHidden());
-    EXPECT_TRUE(line.moves().front()->text().contains("Arrays"));
-    EXPECT_TRUE(line.moves().back()->text().contains("Overall"));
-    EXPECT_TRUE(line.moves().back()->text().contains("12%"));
+    EXPECT_TRUE(named<QLabel>(line, "detail")->isHidden());
+    EXPECT_FALSE(named<QLabel>(line, "topicMove")->parentWidget()->isHidden());
+    EXPECT_TRUE(named<QLabel>(line, "topicMove")->text().contains("Arrays"));
+    EXPECT_TRUE(named<QLabel>(line, "overallMove")->text().contains("Overall"));
+    EXPECT_TRUE(named<QLabel>(line, "overallMove")->text().contains("12%"));
 }
 
 TEST_F(Rounds, ScoreLineFadesItsWordsInWhenTheEventChanges)
@@ -181,7 +182,7 @@ TEST_F(Rounds, ScoreLineFadesItsWordsInWhenTheEventChanges)
     EXPECT_EQ(line.shown(), 1) << "a round's line shows at once";
 
     round.setEvent(ScoreEvent::looked);
-    EXPECT_EQ(line.head()->text(), "Answer shown");
+    EXPECT_EQ(named<QLabel>(line, "head")->text(), "Answer shown");
     EXPECT_LT(line.shown(), 0.5) << "the new words start faint";
     EXPECT_TRUE(QTest::qWaitFor([&line] { return line.shown() == 1; }, 2000));
 
@@ -206,10 +207,10 @@ TEST_F(Rounds, ScoreLineStarIsFilledAccentOnlyInTheScore)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.has);
         line.setHas(c.has);
-        EXPECT_EQ(line.head()->text(), c.head);
-        EXPECT_TRUE(line.tail()->isHidden());
-        EXPECT_EQ(line.star()->filled(), c.has);
-        const QImage star = paint::shot(*line.star());
+        EXPECT_EQ(named<QLabel>(line, "head")->text(), c.head);
+        EXPECT_TRUE(named<QLabel>(line, "tail")->isHidden());
+        EXPECT_EQ(only<Star>(line)->filled(), c.has);
+        const QImage star = paint::shot(*only<Star>(line));
         EXPECT_EQ(star.pixelColor(5, 5) == Theme::accent(), c.has);
     }
 }

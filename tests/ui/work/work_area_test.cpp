@@ -2,12 +2,12 @@
 #include "engine/round.h"
 #include "text/compare.h"
 #include "text/export.h"
+#include "ui/find.h"
 #include "ui/kit/bar.h"
 #include "ui/kit/copy-button.h"
 #include "ui/kit/main-button-style.h"
 #include "ui/kit/quiet-button-style.h"
 #include "ui/kit/selectable-code.h"
-#include "ui/find.h"
 #include "ui/paint.h"
 #include "ui/sidebar/mini-score.h"
 #include "ui/sidebar/sidebar-button.h"
@@ -175,7 +175,7 @@ TEST_F(WorkAreaTest, AnswerCardMarksLinesAndGivesTheVerdict)
     // "Hide esc" hides it, and so does Escape in the editor.
     QTest::mouseClick(card().hideButton(), Qt::LeftButton);
     EXPECT_FALSE(round().showsAnswer());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(&card()) && !shown(column().veil()); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(&card()) && !shown(only<Veil>(column())); }, 2000));
     practice->look(true);
     QTest::keyClick(&editor(), Qt::Key_Escape);
     EXPECT_FALSE(round().showsAnswer());
