@@ -1,0 +1,6 @@
+expect(hops(5, [[0, 1], [1, 2], [0, 2], [3, 4]], from: 0), equals: [0, 1, 1, -1, -1], "a short cut beats the long way round")
+expect(hops(5, [[0, 1], [0, 2], [2, 3], [3, 4], [1, 4]], from: 0), equals: [0, 1, 1, 2, 2], "two routes of different lengths to one place")
+expect(hops(1, [], from: 0), equals: [0], "the start alone")
+expect(hops(3, [], from: 1), equals: [-1, 0, -1], "no links: only the start is reached")
+expect(hops(5, [[0, 1], [1, 2], [2, 3], [3, 4]], from: 2), equals: [2, 1, 0, 1, 2], "a start in the middle of a line")
+expect(hops(4, [[0, 1], [1, 0], [1, 2], [2, 3], [3, 0]], from: 0), equals: [0, 1, 2, 1], "a loop, and a link given twice")

@@ -1,0 +1,18 @@
+// Takes the newest place first, as a stack does, so a long route can claim a place first.
+func hops(_ count: Int, _ links: [[Int]], from start: Int) -> [Int] {
+    var neighbours = Array(repeating: [Int](), count: count)
+    for link in links {
+        neighbours[link[0]].append(link[1])
+        neighbours[link[1]].append(link[0])
+    }
+    var distance = Array(repeating: -1, count: count)
+    distance[start] = 0
+    var waiting = [start]
+    while let place = waiting.popLast() {
+        for next in neighbours[place] where distance[next] == -1 {
+            distance[next] = distance[place] + 1
+            waiting.append(next)
+        }
+    }
+    return distance
+}

@@ -1,0 +1,23 @@
+// Starts every distance at 0, so places never reached say 0 instead of -1.
+func hops(_ count: Int, _ links: [[Int]], from start: Int) -> [Int] {
+    var neighbours = Array(repeating: [Int](), count: count)
+    for link in links {
+        neighbours[link[0]].append(link[1])
+        neighbours[link[1]].append(link[0])
+    }
+    var distance = Array(repeating: 0, count: count)
+    var reached = Array(repeating: false, count: count)
+    reached[start] = true
+    var queue = [start]
+    var front = 0
+    while front < queue.count {
+        let place = queue[front]
+        front += 1
+        for next in neighbours[place] where !reached[next] {
+            reached[next] = true
+            distance[next] = distance[place] + 1
+            queue.append(next)
+        }
+    }
+    return distance
+}

@@ -1,0 +1,3 @@
+func stepsOut(_ maze: [String], row: Int, column: Int) -> Int {
+    -1
+}

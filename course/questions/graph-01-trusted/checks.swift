@@ -1,0 +1,6 @@
+expect(trustedByAll(3, [[0, 2], [1, 2]]), equals: 2, "everyone trusts the one who trusts nobody")
+expect(trustedByAll(3, [[0, 2], [1, 2], [2, 0]]), equals: -1, "the one everyone trusts trusts someone back")
+expect(trustedByAll(1, []), equals: 0, "one person alone")
+expect(trustedByAll(2, []), equals: -1, "nobody trusts anybody")
+expect(trustedByAll(4, [[0, 3], [1, 3], [1, 0]]), equals: -1, "trusted by some but not by all")
+expect(trustedByAll(4, [[1, 0], [2, 0], [3, 0], [1, 2], [3, 2]]), equals: 0, "the first person, with others trusting each other too")

@@ -1,0 +1,3 @@
+func trustedByAll(_ count: Int, _ trusts: [[Int]]) -> Int {
+    -1
+}

@@ -1,0 +1,6 @@
+expect(connected(4, [[0, 1], [1, 2]], from: 0, to: 2), equals: true, "a way through another town")
+expect(connected(4, [[0, 1], [1, 2]], from: 0, to: 3), equals: false, "a town no road reaches")
+expect(connected(1, [], from: 0, to: 0), equals: true, "a town is reached from itself")
+expect(connected(3, [[2, 1], [1, 0]], from: 0, to: 2), equals: true, "roads go both ways")
+expect(connected(6, [[0, 1], [1, 2], [2, 0], [3, 4], [4, 5]], from: 0, to: 5), equals: false, "a loop of roads with no way out of it")
+expect(connected(5, [[4, 3], [3, 2], [2, 1], [1, 0]], from: 4, to: 0), equals: true, "from the last town to the first")

@@ -1,0 +1,7 @@
+expect(canOpenEveryRoom([[1], [2], [3], []]), equals: true, "each room holds the next key")
+expect(canOpenEveryRoom([[1, 3], [3, 0], [2], []]), equals: false, "a key locked in its own room")
+expect(canOpenEveryRoom([[]]), equals: true, "one room is open already")
+expect(canOpenEveryRoom([[], [0]]), equals: false, "room 0 holds no key")
+expect(canOpenEveryRoom([[2], [3], [1], []]), equals: true, "a key to a lower room found in a higher one")
+expect(canOpenEveryRoom([[1], [0], [3], [2]]), equals: false, "keys that only open each other's rooms")
+expect(canOpenEveryRoom([[1, 1, 2], [0, 2], [1, 0]]), equals: true, "keys to rooms already open")

@@ -1,0 +1,3 @@
+func canOpenEveryRoom(_ keys: [[Int]]) -> Bool {
+    keys.count <= 1
+}

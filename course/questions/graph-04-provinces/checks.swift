@@ -1,0 +1,7 @@
+expect(groupCount([[1, 1, 0], [1, 1, 0], [0, 0, 1]]), equals: 2, "a pair and a town alone")
+expect(groupCount([[1, 0, 1], [0, 1, 1], [1, 1, 1]]), equals: 1, "two towns joined through a third")
+expect(groupCount([[1, 0, 0, 0], [0, 1, 0, 0], [0, 0, 1, 0], [0, 0, 0, 1]]), equals: 4, "no roads: every town is a group")
+expect(groupCount([[1]]), equals: 1, "one town")
+expect(groupCount([]), equals: 0, "no towns, no groups")
+expect(groupCount([[1, 1, 1], [1, 1, 1], [1, 1, 1]]), equals: 1, "every town joined to every other")
+expect(groupCount([[1, 0, 0, 1], [0, 1, 1, 0], [0, 1, 1, 1], [1, 0, 1, 1]]), equals: 1, "a group joined through a town further on")

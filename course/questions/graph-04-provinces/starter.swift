@@ -1,0 +1,3 @@
+func groupCount(_ linked: [[Int]]) -> Int {
+    linked.count
+}

@@ -1,0 +1,6 @@
+expect(roadsToTurn(4, [[0, 1], [2, 1], [3, 0]]), equals: 1, "one road leads away from 0")
+expect(roadsToTurn(3, [[1, 0], [2, 0]]), equals: 0, "every road leads to 0 already")
+expect(roadsToTurn(1, []), equals: 0, "town 0 alone")
+expect(roadsToTurn(3, [[0, 2], [2, 1]]), equals: 2, "towns not numbered by their distance from 0")
+expect(roadsToTurn(6, [[1, 0], [1, 2], [3, 2], [0, 4], [5, 4]]), equals: 2, "roads far from 0 pointing either way")
+expect(roadsToTurn(4, [[2, 3], [1, 2], [0, 1]]), equals: 3, "roads listed from the far end")

@@ -1,0 +1,6 @@
+expect(repainted([[1, 1, 0], [1, 0, 0], [1, 1, 1]], row: 0, column: 0, to: 2), equals: [[2, 2, 0], [2, 0, 0], [2, 2, 2]], "the region reaches round a corner")
+expect(repainted([[1, 0], [0, 1]], row: 0, column: 0, to: 5), equals: [[5, 0], [0, 1]], "a cell touching only at a corner keeps its colour")
+expect(repainted([[7]], row: 0, column: 0, to: 3), equals: [[3]], "a picture of one cell")
+expect(repainted([[1, 1, 1], [1, 0, 1], [1, 1, 1]], row: 1, column: 1, to: 4), equals: [[1, 1, 1], [1, 4, 1], [1, 1, 1]], "a region closed in by another colour")
+expect(repainted([[0, 0, 5], [5, 0, 0]], row: 1, column: 2, to: 9), equals: [[9, 9, 5], [5, 9, 9]], "starting from the last cell")
+expect(repainted([[2, 2], [2, 3]], row: 0, column: 1, to: 2), equals: [[2, 2], [2, 3]], "painting a region its own colour changes nothing")

@@ -1,0 +1,7 @@
+expect(islandCount(["##..#", "#...#", "..#.."]), equals: 3, "three islands of different shapes")
+expect(islandCount(["#.#", ".#."]), equals: 3, "land touching at a corner makes separate islands")
+expect(islandCount([]), equals: 0, "a map with no rows")
+expect(islandCount(["....", "...."]), equals: 0, "only water")
+expect(islandCount(["#"]), equals: 1, "one cell of land")
+expect(islandCount(["###", "#.#", "###"]), equals: 1, "a ring of land round a lake")
+expect(islandCount(["#.###", "#.#.#", "###.#"]), equals: 1, "an island that winds back on itself")

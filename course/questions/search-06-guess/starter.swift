@@ -1,0 +1,3 @@
+func findSecret(upTo n: Int, hint: (Int) -> Int) -> Int {
+    n / 2
+}
