@@ -1,0 +1,67 @@
+/// A binary heap, given ready-made: `pop()` takes out the element that `comesFirst` puts
+/// before every other, and `push` and `pop` take time in proportion to log n.
+/// `Heap<Int>(<)` pops the smallest first, `Heap<Int>(>)` the largest.
+struct Heap<Element> {
+    private var items: [Element] = []
+    private let comesFirst: (Element, Element) -> Bool
+
+    init(_ comesFirst: @escaping (Element, Element) -> Bool) {
+        self.comesFirst = comesFirst
+    }
+
+    var count: Int { items.count }
+    var top: Element? { items.first }
+
+    mutating func push(_ element: Element) {
+        items.append(element)
+        var child = items.count - 1
+        while child > 0 {
+            let parent = (child - 1) / 2
+            if !comesFirst(items[child], items[parent]) {
+                break
+            }
+            items.swapAt(child, parent)
+            child = parent
+        }
+    }
+
+    mutating func pop() -> Element? {
+        guard !items.isEmpty else { return nil }
+        items.swapAt(0, items.count - 1)
+        let first = items.removeLast()
+        var parent = 0
+        while true {
+            let left = 2 * parent + 1
+            let right = left + 1
+            var chosen = parent
+            if left < items.count && comesFirst(items[left], items[chosen]) {
+                chosen = left
+            }
+            if right < items.count && comesFirst(items[right], items[chosen]) {
+                chosen = right
+            }
+            if chosen == parent {
+                break
+            }
+            items.swapAt(parent, chosen)
+            parent = chosen
+        }
+        return first
+    }
+}
+
+// Looks at the first candidates only and forgets the back of the line.
+func hiringCost(_ costs: [Int], k: Int, candidates: Int) -> Int {
+    typealias Worker = (cost: Int, index: Int)
+    var front = Heap<Worker>({ $0.cost != $1.cost ? $0.cost < $1.cost : $0.index < $1.index })
+    var next = 0
+    var total = 0
+    for _ in 0..<k {
+        while front.count < candidates && next < costs.count {
+            front.push((costs[next], next))
+            next += 1
+        }
+        total += front.pop()!.cost
+    }
+    return total
+}

@@ -1,0 +1,9 @@
+func seaView(_ heights: [Int]) -> [Int] {
+    var seeing: [Int] = []
+    var tallest = Int.min
+    for index in heights.indices.reversed() where heights[index] > tallest {
+        seeing.append(index)
+        tallest = heights[index]
+    }
+    return seeing.reversed()
+}

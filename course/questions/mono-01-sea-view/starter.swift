@@ -1,0 +1,3 @@
+func seaView(_ heights: [Int]) -> [Int] {
+    heights.isEmpty ? [] : [heights.count - 1]
+}

@@ -1,0 +1,5 @@
+final class PriceSpan {
+    func next(_ price: Int) -> Int {
+        1
+    }
+}
