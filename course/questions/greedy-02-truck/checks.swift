@@ -1,0 +1,6 @@
+expect(mostUnits([[2, 5], [4, 7], [3, 2]], capacity: 5), equals: 33, "the fullest boxes first")
+expect(mostUnits([[1, 4], [2, 3]], capacity: 10), equals: 10, "room to spare: every box goes")
+expect(mostUnits([[5, 1], [1, 9]], capacity: 3), equals: 11, "part of a kind fills the last places")
+expect(mostUnits([[3, 5]], capacity: 0), equals: 0, "a truck with no room")
+expect(mostUnits([], capacity: 4), equals: 0, "no boxes")
+expect(mostUnits([[3, 5], [2, 5]], capacity: 4), equals: 20, "two kinds with the same units")

@@ -1,0 +1,3 @@
+func hasOverlap(_ meetings: [[Int]]) -> Bool {
+    false
+}

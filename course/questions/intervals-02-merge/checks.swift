@@ -1,0 +1,7 @@
+expect(merged([[6, 9], [1, 4], [2, 5], [12, 14]]), equals: [[1, 5], [6, 9], [12, 14]], "overlapping ranges merge, the others stay")
+expect(merged([[1, 4], [4, 7]]), equals: [[1, 7]], "touching ranges merge")
+expect(merged([[1, 10], [2, 3], [4, 5]]), equals: [[1, 10]], "ranges inside another")
+expect(merged([]), equals: [], "no ranges")
+expect(merged([[5, 5]]), equals: [[5, 5]], "a range of one number")
+expect(merged([[3, 4], [2, 3], [1, 2]]), equals: [[1, 4]], "a chain given backwards")
+expect(merged([[-8, -6], [-5, -1], [-2, 0]]), equals: [[-8, -6], [-5, 0]], "below zero, with a gap between -6 and -5")

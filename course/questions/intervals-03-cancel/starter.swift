@@ -1,0 +1,3 @@
+func fewestToCancel(_ meetings: [[Int]]) -> Int {
+    0
+}

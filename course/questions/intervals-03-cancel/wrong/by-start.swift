@@ -1,0 +1,10 @@
+// Sorts by start and keeps whichever meeting came first.
+func fewestToCancel(_ meetings: [[Int]]) -> Int {
+    var kept = 0
+    var lastEnd = Int.min
+    for meeting in meetings.sorted(by: { $0[0] < $1[0] }) where meeting[0] >= lastEnd {
+        kept += 1
+        lastEnd = meeting[1]
+    }
+    return meetings.count - kept
+}

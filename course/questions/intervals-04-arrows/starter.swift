@@ -1,0 +1,3 @@
+func fewestArrows(_ balloons: [[Int]]) -> Int {
+    balloons.count
+}
