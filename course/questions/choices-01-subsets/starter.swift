@@ -1,0 +1,3 @@
+func selections(_ numbers: [Int]) -> [[Int]] {
+    [numbers]
+}

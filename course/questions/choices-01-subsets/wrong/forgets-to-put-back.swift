@@ -1,0 +1,16 @@
+// Takes a number and never puts it back, so the selections without it still hold it.
+func selections(_ numbers: [Int]) -> [[Int]] {
+    var found: [[Int]] = []
+    var taken: [Int] = []
+    func choose(from index: Int) {
+        if index == numbers.count {
+            found.append(taken)
+            return
+        }
+        taken.append(numbers[index])
+        choose(from: index + 1)
+        choose(from: index + 1)
+    }
+    choose(from: 0)
+    return found
+}

@@ -1,0 +1,6 @@
+expect(wordsWithoutDoubleB(length: 3).sorted(), equals: ["aaa", "aab", "aba", "baa", "bab"], "three letters")
+expect(wordsWithoutDoubleB(length: 0), equals: [""], "length 0: the empty word")
+expect(wordsWithoutDoubleB(length: 1).sorted(), equals: ["a", "b"], "one letter: a single b is allowed")
+expect(wordsWithoutDoubleB(length: 4).sorted(), equals: ["aaaa", "aaab", "aaba", "abaa", "abab", "baaa", "baab", "baba"], "four letters, with b at either end")
+expect(wordsWithoutDoubleB(length: 16).count, equals: 2_584, "16 letters make 2 584 words")
+expect(wordsWithoutDoubleB(length: 16).allSatisfy { $0.count == 16 && !$0.contains("bb") }, "every word of 16 letters keeps the rule")

@@ -1,0 +1,3 @@
+func wordsWithoutDoubleB(length: Int) -> [String] {
+    [String(repeating: "a", count: length)]
+}

@@ -1,0 +1,3 @@
+func keypadWords(_ keys: String) -> [String] {
+    [keys]
+}

@@ -1,0 +1,3 @@
+func digitSets(count: Int, sum: Int) -> [[Int]] {
+    []
+}

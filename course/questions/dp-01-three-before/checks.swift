@@ -1,0 +1,6 @@
+expect(tribonacci(0), equals: 0, "place 0 is the first start number")
+expect([tribonacci(1), tribonacci(2)], equals: [1, 1], "places 1 and 2 are the other start numbers")
+expect(tribonacci(3), equals: 2, "place 3 is the first sum")
+expect(tribonacci(10), equals: 149, "place 10")
+expect(tribonacci(25), equals: 1_389_537, "place 25")
+expect(tribonacci(70), equals: 1_127_444_240_280_152_749, "place 70, the largest allowed")

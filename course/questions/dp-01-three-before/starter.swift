@@ -1,0 +1,3 @@
+func tribonacci(_ n: Int) -> Int {
+    0
+}

@@ -1,0 +1,3 @@
+func cheapestClimb(_ tolls: [Int]) -> Int {
+    tolls.min() ?? 0
+}

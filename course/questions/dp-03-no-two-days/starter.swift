@@ -1,0 +1,3 @@
+func bestPay(_ pay: [Int]) -> Int {
+    pay.max() ?? 0
+}

@@ -1,0 +1,6 @@
+expect(tilings(1), equals: 1, "one column: a standing bar")
+expect(tilings(2), equals: 2, "two columns: bars only")
+expect(tilings(3), equals: 5, "three columns: two corners fit together")
+expect([tilings(4), tilings(5)], equals: [11, 24], "four and five columns")
+expect(tilings(30), equals: 312_342_182, "30 columns, past the modulus")
+expect(tilings(1_000), equals: 979_232_805, "1 000 columns, the longest strip")

@@ -1,0 +1,3 @@
+func tilings(_ n: Int) -> Int {
+    1
+}
