@@ -1,0 +1,7 @@
+func onesCounts(upTo n: Int) -> [Int] {
+    var counts = [0]
+    for i in stride(from: 1, through: n, by: 1) {
+        counts.append(counts[i >> 1] + (i & 1))
+    }
+    return counts
+}

@@ -1,0 +1,3 @@
+func onesCounts(upTo n: Int) -> [Int] {
+    Array(repeating: 1, count: n + 1)
+}

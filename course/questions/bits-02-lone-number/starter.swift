@@ -1,0 +1,3 @@
+func loneNumber(_ numbers: [Int]) -> Int {
+    numbers[0]
+}

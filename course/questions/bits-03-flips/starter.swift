@@ -1,0 +1,3 @@
+func flipsNeeded(_ a: Int, _ b: Int, _ c: Int) -> Int {
+    0
+}

@@ -1,0 +1,7 @@
+expect(commonStart(["carpet", "car", "cart"]), equals: "car", "a whole word is the shared start")
+expect(commonStart(["dog", "cat"]), equals: "", "no shared first letter")
+expect(commonStart([]), equals: "", "no words")
+expect(commonStart(["alone"]), equals: "alone", "one word")
+expect(commonStart(["stone", "storm", "stop", "sting"]), equals: "st", "a later word shortens the start")
+expect(commonStart(["same", "same"]), equals: "same", "the same word twice")
+expect(commonStart(["abc", "", "abd"]), equals: "", "an empty word")

@@ -1,0 +1,3 @@
+func commonStart(_ words: [String]) -> String {
+    words.first ?? ""
+}

@@ -1,0 +1,7 @@
+expect(suggestions(["pear", "peach", "plum"], typing: "pe"), equals: [["peach", "pear", "plum"], ["peach", "pear"]], "alphabetical, narrowing with each letter")
+expect(suggestions(["melon", "mango", "lime", "mint"], typing: "mix"), equals: [["mango", "melon", "mint"], ["mint"], []], "one list per letter, empty once nothing matches")
+expect(suggestions(["kiwi"], typing: "z"), equals: [[]], "nothing matches the first letter")
+expect(suggestions(["ab", "abc", "abcd", "abcde", "a"], typing: "abc"), equals: [["a", "ab", "abc"], ["ab", "abc", "abcd"], ["abc", "abcd", "abcde"]], "at most three, a whole name included")
+expect(suggestions(["fig", "date"], typing: "figs"), equals: [["fig"], ["fig"], ["fig"], []], "typed past the end of a name")
+expect(suggestions([], typing: "ab"), equals: [[], []], "a shop that sells nothing")
+expect(suggestions(["cab", "bad", "cat", "car", "bat", "can"], typing: "ca"), equals: [["cab", "can", "car"], ["cab", "can", "car"]], "the first three alphabetically, not as given")

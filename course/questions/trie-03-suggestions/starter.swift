@@ -1,0 +1,3 @@
+func suggestions(_ names: [String], typing word: String) -> [[String]] {
+    []
+}
