@@ -1,0 +1,3 @@
+func editDistance(from source: String, to target: String) -> Int {
+    abs(source.count - target.count)
+}

@@ -1,0 +1,17 @@
+// Forgets replacing, so a changed letter costs a deletion and an insertion.
+func editDistance(from source: String, to target: String) -> Int {
+    let (source, target) = (Array(source), Array(target))
+    var previous = Array(0...target.count)
+    for i in source.indices {
+        var row = [i + 1]
+        for j in target.indices {
+            if source[i] == target[j] {
+                row.append(previous[j])
+            } else {
+                row.append(1 + min(previous[j + 1], row[j]))
+            }
+        }
+        previous = row
+    }
+    return previous[target.count]
+}

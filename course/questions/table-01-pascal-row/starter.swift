@@ -1,0 +1,3 @@
+func pascalRow(_ n: Int) -> [Int] {
+    Array(repeating: 1, count: n + 1)
+}

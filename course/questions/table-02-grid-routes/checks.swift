@@ -1,0 +1,6 @@
+expect(routes(rows: 2, columns: 3), equals: 3, "a small grid")
+expect(routes(rows: 3, columns: 7), equals: 28, "3 by 7")
+expect(routes(rows: 1, columns: 1), equals: 1, "start and end on the one square")
+expect([routes(rows: 1, columns: 9), routes(rows: 9, columns: 1)], equals: [1, 1], "one row or one column: a single route")
+expect(routes(rows: 4, columns: 4), equals: 20, "a square grid")
+expect(routes(rows: 30, columns: 30), equals: 30_067_266_499_541_040, "30 by 30, the largest grid")

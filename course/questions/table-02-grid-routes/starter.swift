@@ -1,0 +1,3 @@
+func routes(rows: Int, columns: Int) -> Int {
+    rows + columns - 2
+}

@@ -1,0 +1,3 @@
+func bestProfit(_ prices: [Int], fee: Int) -> Int {
+    0
+}
