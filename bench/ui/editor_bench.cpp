@@ -47,6 +47,7 @@ void BM_KeystrokeOn2000Lines(benchmark::State& state)
     editor.ensureCursorVisible();
     QApplication::processEvents();
 
+    auto* gutter = editor.findChild<LineNumbers*>();
     bool typed = false;
     for (auto _ : state) {
         if (typed)
@@ -55,7 +56,7 @@ void BM_KeystrokeOn2000Lines(benchmark::State& state)
             press(editor, Qt::Key_X, "x");
         typed = !typed;
         editor.viewport()->repaint();
-        editor.gutter()->repaint();
+        gutter->repaint();
     }
     state.counters["lines"] = editor.document()->blockCount();
 }

@@ -20,6 +20,8 @@ RefreshWindow::RefreshWindow(Practice& practice, QWidget* parent)
       frames_(new QTimer(this))
 {
     setFixedWidth(460);
+    message_->setObjectName(QStringLiteral("message"));
+    bytes_->setObjectName(QStringLiteral("bytes"));
 
     message_->setFont(Theme::font("Spectral-Regular", 15.5));
     message_->setWordWrap(true);

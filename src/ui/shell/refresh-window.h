@@ -11,7 +11,8 @@ class QTimer;
 struct Refreshing;
 
 // The small window over the practice while a refresh the learner asked for runs, and until its
-// outcome has been read: what is asked, a progress line, the bytes so far, and one button.
+// outcome has been read: what is asked, a progress line, the bytes so far, and one button. Its
+// labels are named "message" and "bytes".
 class RefreshWindow : public QWidget
 {
     Q_OBJECT
@@ -21,9 +22,6 @@ public:
     static QString message(const std::optional<Refreshing>& refreshing);
     static QString buttonTitle(const std::optional<Refreshing>& refreshing);
 
-    QLabel* messageLabel() const { return message_; }
-    QLabel* bytesLabel() const { return bytes_; }
-    Bar* line() const { return line_; }
     FramedButtonStyle* button() const { return button_; }
 
 protected:

@@ -32,8 +32,6 @@ public:
 
     // The text the learner's edits produced; the round's code takes it.
     QString code() const { return known_; }
-    LineNumbers* gutter() const { return gutter_; }
-    QLineEdit* findField() const { return findField_; }
 
     QSize sizeHint() const override { return QSize(400, 300); }
 

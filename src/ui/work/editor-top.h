@@ -27,7 +27,6 @@ public:
     SidebarButton* sidebarButton() const { return sidebarButton_; }
     MiniScore* miniScore() const { return miniScore_; }
     QLabel* fileName() const { return file_; }
-    CopyButton* copyButton() const { return copy_; }
     QuietButtonStyle* startOver() const { return startOver_; }
 
 signals:

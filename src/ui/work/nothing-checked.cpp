@@ -16,6 +16,7 @@ NothingChecked::NothingChecked(QWidget* parent)
       sidebarButton_(new SidebarButton(QStringLiteral("Show the sections"))), miniScore_(new MiniScore)
 {
     title_->setFont(Theme::font(QStringLiteral("SpectralSC-Medium"), 26));
+    hint_->setObjectName(QStringLiteral("hint"));
     hint_->setFont(Theme::font(QStringLiteral("Spectral-LightItalic"), 16));
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignCenter);

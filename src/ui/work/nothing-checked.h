@@ -9,7 +9,7 @@ class SidebarButton;
 struct Share;
 
 // What the work area shows when no question is on screen: nothing is checked, and one button
-// that checks everything.
+// that checks everything. The line under the title is named "hint".
 class NothingChecked : public QWidget
 {
     Q_OBJECT
@@ -25,7 +25,6 @@ public:
     void setOverall(const Share& overall);
 
     QLabel* title() const { return title_; }
-    QLabel* hint() const { return hint_; }
     MainButtonStyle* checkAll() const { return checkAll_; }
     SidebarButton* sidebarButton() const { return sidebarButton_; }
     MiniScore* miniScore() const { return miniScore_; }

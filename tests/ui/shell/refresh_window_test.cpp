@@ -1,4 +1,5 @@
 #include "engine/practice.h"
+#include "ui/find.h"
 #include "ui/kit/bar.h"
 #include "ui/kit/framed-button-style.h"
 #include "ui/kit/styled-button.h"
@@ -61,7 +62,7 @@ protected:
         return *practice;
     }
 
-    QColor messageColour() const { return window->messageLabel()->palette().color(QPalette::WindowText); }
+    QColor messageColour() const { return named<QLabel>(*window, "message")->palette().color(QPalette::WindowText); }
 
     QTemporaryDir dir;
     std::unique_ptr<Practice> practice;
@@ -74,21 +75,21 @@ TEST_F(RefreshWindowOnEngine, AFailedRefreshStaysWithItsSentenceInTheStrongerInk
     window->show();
     engine.refreshNow();
     ASSERT_TRUE(engine.refreshing());
-    EXPECT_EQ(window->messageLabel()->text(), "Asking 127.0.0.1 for the questions.");
+    EXPECT_EQ(named<QLabel>(*window, "message")->text(), "Asking 127.0.0.1 for the questions.");
     EXPECT_EQ(window->button()->text(), "Cancel");
     EXPECT_EQ(messageColour(), Theme::ink2());
-    EXPECT_EQ(window->bytesLabel()->text(), " ") << "no size reported: the row keeps its height";
+    EXPECT_EQ(named<QLabel>(*window, "bytes")->text(), " ") << "no size reported: the row keeps its height";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return engine.refreshing() && engine.refreshing()->ended; }, 15000));
     EXPECT_TRUE(engine.refreshing()->failed);
-    EXPECT_EQ(window->messageLabel()->text(), *engine.refreshing()->outcome);
+    EXPECT_EQ(named<QLabel>(*window, "message")->text(), *engine.refreshing()->outcome);
     EXPECT_EQ(window->button()->text(), "OK");
     EXPECT_EQ(messageColour(), Theme::ink());
-    EXPECT_TRUE(window->line()->dim());
+    EXPECT_TRUE(only<Bar>(*window)->dim());
     // The line runs on every frame until it is full, drawn dim.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->line()->fraction() >= 1; }, 3000));
-    window->line()->repaint();
-    const QImage line = window->line()->grab().toImage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return only<Bar>(*window)->fraction() >= 1; }, 3000));
+    only<Bar>(*window)->repaint();
+    const QImage line = only<Bar>(*window)->grab().toImage();
     EXPECT_EQ(line.pixelColor(line.width() - 1, 1), Theme::ink4());
 
     QTest::qWait(50);
@@ -115,10 +116,10 @@ TEST_F(RefreshWindowOnEngine, AFinishedRefreshShowsItsOutcomeWithOK)
     ASSERT_TRUE(engine.refreshing());
     ASSERT_TRUE(engine.refreshing()->ended);
     EXPECT_FALSE(engine.refreshing()->failed);
-    EXPECT_EQ(window->messageLabel()->text(), *engine.refreshing()->outcome);
+    EXPECT_EQ(named<QLabel>(*window, "message")->text(), *engine.refreshing()->outcome);
     EXPECT_EQ(messageColour(), Theme::ink2());
     EXPECT_EQ(window->button()->text(), "OK");
-    EXPECT_FALSE(window->line()->dim());
+    EXPECT_FALSE(only<Bar>(*window)->dim());
     QTest::mouseClick(window->button(), Qt::LeftButton);
     EXPECT_FALSE(engine.refreshing());
 }

@@ -1,4 +1,5 @@
 #include "engine/engine_support.h"
+#include "ui/find.h"
 #include "ui/kit/framed-button-style.h"
 #include "ui/kit/small-caps.h"
 #include "ui/kit/theme.h"
@@ -272,12 +273,12 @@ TEST_F(Shell, EscapeClosesTheEditorsFindBarAndDoesNothingElse)
         editor->setFocus();
         // Keys go in through the window, as the platform's do, so the window's shortcuts see them.
         QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier);
-        ASSERT_TRUE(editor->findField()->isVisible());
+        ASSERT_TRUE(only<QLineEdit>(*editor)->isVisible());
         if (c.inText)
             editor->setFocus();
 
         QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-        EXPECT_FALSE(editor->findField()->isVisible());
+        EXPECT_FALSE(only<QLineEdit>(*editor)->isVisible());
         EXPECT_TRUE(practice->round()->showsAnswer()) << "the Escape was the bar's alone";
         EXPECT_EQ(QApplication::focusWidget(), editor);
 

@@ -1,4 +1,5 @@
 #include "text/highlighter.h"
+#include "ui/find.h"
 #include "ui/paint.h"
 #include "ui/work/code-editor.h"
 #include "ui/work/line-numbers.h"
@@ -200,7 +201,7 @@ TEST_F(Editor, GutterNumbersEveryLineAndTheEmptyLastOne)
         editor.refresh(c.text, round, true);
         QList<int> numbers;
         qreal last = -100;
-        for (const LineNumbers::Label& label : editor.gutter()->labels()) {
+        for (const LineNumbers::Label& label : only<LineNumbers>(editor)->labels()) {
             numbers.append(label.number);
             EXPECT_DOUBLE_EQ(label.top, numbers.size() == 1 ? 14 : last + 21);
             last = label.top;
@@ -212,8 +213,8 @@ TEST_F(Editor, GutterNumbersEveryLineAndTheEmptyLastOne)
 TEST_F(Editor, GutterDrawsSmallInk4NumbersRightAlignedFourteenInside)
 {
     editor.refresh("a\nb\nc\n", round, true);
-    editor.gutter()->resize(CodeEditor::gutterWidth, 200);
-    const QImage image = editor.gutter()->grab().toImage();
+    only<LineNumbers>(editor)->resize(CodeEditor::gutterWidth, 200);
+    const QImage image = only<LineNumbers>(editor)->grab().toImage();
     EXPECT_EQ(image.width(), 44);
     EXPECT_EQ(image.pixelColor(40, 5), Theme::AppKit::editor());
     // The digits of lines 1 to 4 sit in rows 14 to 98 and end before x = 30.
@@ -279,14 +280,14 @@ TEST_F(Editor, FindBarOpensOnCtrlFAndFindsAroundTheText)
     editor.show();
     place("one two one|");
     QTest::keyClick(&editor, Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(editor.findField()->isVisible());
-    QTest::keyClicks(editor.findField(), "one");
-    QTest::keyClick(editor.findField(), Qt::Key_Return);
+    ASSERT_TRUE(only<QLineEdit>(editor)->isVisible());
+    QTest::keyClicks(only<QLineEdit>(editor), "one");
+    QTest::keyClick(only<QLineEdit>(editor), Qt::Key_Return);
     EXPECT_EQ(editor.textCursor().selectionStart(), 0) << "wraps to the start";
-    QTest::keyClick(editor.findField(), Qt::Key_Return);
+    QTest::keyClick(only<QLineEdit>(editor), Qt::Key_Return);
     EXPECT_EQ(editor.textCursor().selectionStart(), 8);
-    QTest::keyClick(editor.findField(), Qt::Key_Escape);
-    EXPECT_FALSE(editor.findField()->isVisible());
+    QTest::keyClick(only<QLineEdit>(editor), Qt::Key_Escape);
+    EXPECT_FALSE(only<QLineEdit>(editor)->isVisible());
     EXPECT_EQ(editor.toPlainText(), "one two one");
 }
 

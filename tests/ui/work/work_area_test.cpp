@@ -377,7 +377,7 @@ TEST_F(WorkAreaTest, GripDragSetsTheWidthAndDoubleClickPutsTheDefaultBack)
 TEST_F(WorkAreaTest, CopiedShowsUntilTheFirstClickTimerEnds)
 {
     open();
-    CopyButton* copy = top().copyButton();
+    CopyButton* copy = only<CopyButton>(top());
     EXPECT_EQ(copy->text(), "Copy for Xcode");
     QElapsedTimer clock;
     clock.start();
@@ -399,7 +399,7 @@ TEST_F(WorkAreaTest, CopyForXcodeNamesXcodesOwnKeyToRun)
 {
     open();
     // Xcode's key, not this app's Ctrl+R, which refreshes the questions.
-    EXPECT_EQ(top().copyButton()->toolTip(), "Copy the description, your code and a few tests as one file, to paste "
+    EXPECT_EQ(only<CopyButton>(top())->toolTip(), "Copy the description, your code and a few tests as one file, to paste "
                                              "over main.swift in a new macOS Command Line Tool project and run with ⌘R");
 }
 
@@ -449,13 +449,13 @@ TEST_F(WorkAreaTest, NothingCheckedStandsInForAMissingRound)
     EXPECT_FALSE(nothing->isHidden());
     EXPECT_TRUE(column().isHidden());
     EXPECT_EQ(nothing->title()->text(), "Nothing is checked");
-    EXPECT_EQ(nothing->hint()->text(), "Check a level, and a question from it appears here.");
+    EXPECT_EQ(named<QLabel>(*nothing, "hint")->text(), "Check a level, and a question from it appears here.");
     QApplication::processEvents();
-    EXPECT_GE(nothing->hint()->height(), nothing->hint()->heightForWidth(260)) << "both lines of the hint show";
+    EXPECT_GE(named<QLabel>(*nothing, "hint")->height(), named<QLabel>(*nothing, "hint")->heightForWidth(260)) << "both lines of the hint show";
     EXPECT_EQ(nothing->checkAll()->text(), "Check every level");
     practice->choose(Choosing::lessons);
     practice->checkNone();
-    EXPECT_EQ(nothing->hint()->text(), "Check a lesson, and a question from it appears here.");
+    EXPECT_EQ(named<QLabel>(*nothing, "hint")->text(), "Check a lesson, and a question from it appears here.");
     EXPECT_EQ(nothing->checkAll()->text(), "Check every lesson");
 
     QTest::mouseClick(nothing->checkAll(), Qt::LeftButton);
