@@ -22,11 +22,11 @@ int Paragraph::heightForWidth(int width) const
     return height;
 }
 
-// Its own width and its height there: the layouts it sits in give it its column's width and
-// take its height from heightForWidth.
+// A hint only: the layouts it sits in give it its column's width and take its height from
+// heightForWidth, so no layout is spent here on a width it may never have.
 QSize Paragraph::sizeHint() const
 {
-    return QSize(width(), heightForWidth(width()));
+    return QSize(width(), heights_.value(width(), fontMetrics().lineSpacing()));
 }
 
 // Any width: a word wider than the column runs past its edge rather than widening every other
