@@ -6,8 +6,8 @@
 #include <QResizeEvent>
 
 ExampleCode::ExampleCode(const QString& code, QWidget* parent)
-    : QWidget(parent), code_(code), below_(commentsBelow(code)), asIsWidth_(CodeBlock(code, 12, true).sizeHint().width()),
-      belowWidth_(CodeBlock(below_, 12, true).sizeHint().width())
+    : QWidget(parent), code_(code), below_(commentsBelow(code)), asIsWidth_(CodeBlock(code, codeSize, true).sizeHint().width()),
+      belowWidth_(CodeBlock(below_, codeSize, true).sizeHint().width())
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     policy.setHeightForWidth(true);
@@ -30,7 +30,7 @@ int ExampleCode::heightForWidth(int width) const
     std::optional<int>& height = heights_[std::size_t(form)];
     if (!height) {
         const QString code = form == Form::asIs ? code_ : below_;
-        height = CodeBlock(code, 12, form == Form::scrolling).heightForWidth(width);
+        height = CodeBlock(code, codeSize, form == Form::scrolling).heightForWidth(width);
     }
     return *height;
 }
@@ -59,7 +59,7 @@ void ExampleCode::choose(Form form)
     form_ = form;
     const QString code = form == Form::asIs ? code_ : below_;
     // Shown unchanged, the code never scrolls; it fits the width or another form is chosen.
-    block_ = new CodeBlock(code, 12, form == Form::scrolling, this);
+    block_ = new CodeBlock(code, codeSize, form == Form::scrolling, this);
     block_->setGeometry(rect());
     block_->setVisible(true);
     updateGeometry();

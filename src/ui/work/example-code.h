@@ -28,6 +28,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The code's size in points.
+    static constexpr qreal codeSize = 12;
+
     void choose(Form form);
 
     QString code_;

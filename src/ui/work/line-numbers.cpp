@@ -26,7 +26,7 @@ QList<LineNumbers::Label> LineNumbers::labels() const
     const QAbstractTextDocumentLayout* layout = storage->documentLayout();
     // Document coordinates of the gutter's top edge.
     const qreal offset = textView_->verticalScrollBar()->value() + (y() - textView_->viewport()->y());
-    const qreal from = offset - 30, to = offset + height() + 30;
+    const qreal from = offset - reach, to = offset + height() + reach;
 
     QTextBlock block = textView_->cursorForPosition(QPoint(0, 0)).block();
     if (!block.isValid())
@@ -52,10 +52,10 @@ void LineNumbers::paintEvent(QPaintEvent* event)
     painter.fillRect(rect(), Theme::AppKit::editor());
     painter.setFont(numberFont());
     painter.setPen(Theme::AppKit::ink4());
-    const qreal right = CodeEditor::gutterWidth - 14;
+    const qreal right = CodeEditor::gutterWidth - inset;
     for (const Label& label : labels()) {
         const QRectF line(0, label.top, right, CodeLines::height);
-        if (line.bottom() < event->rect().top() - 30 || line.top() > event->rect().bottom() + 30)
+        if (line.bottom() < event->rect().top() - reach || line.top() > event->rect().bottom() + reach)
             continue;
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QString::number(label.number));
     }

@@ -26,5 +26,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // How far beyond the gutter's edges lines are still numbered and drawn, so a line half in
+    // view or scrolling in keeps its number.
+    static constexpr qreal reach = 30;
+    // Between the numbers' right edge and the gutter's.
+    static constexpr qreal inset = 14;
+
     CodeEditor* textView_;
 };
