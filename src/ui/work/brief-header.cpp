@@ -7,6 +7,8 @@ BriefHeader::BriefHeader(QWidget* parent)
     : QWidget(parent), group_(new SmallCaps("", 11, Theme::Caps::medium, 0.2, Theme::ink3(), this)),
       lesson_(new SmallCaps("", 11, Theme::Caps::medium, 0.2, Theme::ink3(), this))
 {
+    group_->setObjectName(QStringLiteral("group"));
+    lesson_->setObjectName(QStringLiteral("lesson"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

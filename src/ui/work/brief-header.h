@@ -6,7 +6,8 @@
 class SmallCaps;
 
 // The small-capitals line over a question's title: its group at the leading edge and its lesson
-// at the trailing edge, or the two stacked when one row is too narrow for both.
+// at the trailing edge, or the two stacked when one row is too narrow for both. The two are
+// named "group" and "lesson".
 class BriefHeader : public QWidget
 {
     Q_OBJECT
@@ -14,8 +15,6 @@ public:
     explicit BriefHeader(QWidget* parent = nullptr);
 
     void setTexts(const QString& group, const QString& lesson);
-    SmallCaps* group() const { return group_; }
-    SmallCaps* lesson() const { return lesson_; }
     // Whether `width` is too narrow for one row.
     bool stacks(int width) const;
 

@@ -13,6 +13,7 @@ Brief::Brief(QWidget* parent)
       title_(textLabel({}, Theme::tracked(Theme::font("SpectralSC-Medium", 29), 1.015), Theme::ink(), this)),
       column_(new QVBoxLayout(this))
 {
+    title_->setObjectName(QStringLiteral("title"));
     title_->setWordWrap(true);
     title_->setContentsMargins(0, 15, 0, 10);
     column_->setContentsMargins(0, 0, 0, 0);

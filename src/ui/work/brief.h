@@ -9,7 +9,8 @@ class QLabel;
 class QVBoxLayout;
 struct Question;
 
-// Where a question sits in the course, its title, then its track line and its description.
+// Where a question sits in the course, its title (named "title"), then its track line and its
+// description.
 class Brief : public QWidget
 {
     Q_OBJECT
@@ -26,8 +27,6 @@ public:
     void setTrackLine(QWidget* line);
     void setDescription(QWidget* description);
 
-    BriefHeader* header() const { return header_; }
-    QLabel* title() const { return title_; }
 
 private:
     void replace(QWidget*& slot, QWidget* widget, int index);

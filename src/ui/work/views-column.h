@@ -21,8 +21,6 @@ public:
     // Shows the round's question as the bank has it, and its last run.
     void setRound(const Round* round, const Bank& bank);
 
-    Brief* brief() const { return brief_; }
-    Output* output() const { return output_; }
     QScrollArea* scroller() const { return scroller_; }
     bool scrolling() const;
 

@@ -302,7 +302,7 @@ TEST_F(Shell, TextFromOutsideIsShownAsPlainText)
     site.insert("questions", questions);
     open(QJsonDocument(site).toJson());
     practice->begin(first.value("id").toString(), false);
-    QLabel* shown = window->findChild<Brief*>()->title();
+    QLabel* shown = named<QLabel>(*window->findChild<Brief*>(), "title");
     EXPECT_EQ(shown->text(), title);
     EXPECT_EQ(shown->textFormat(), Qt::PlainText);
     TearDown();

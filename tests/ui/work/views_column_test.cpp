@@ -281,8 +281,8 @@ TEST_F(OnEngine, BriefHeaderNamesGroupLessonAndLevel)
         EXPECT_EQ(Brief::lessonText(bank, c.question), c.lesson);
         Brief brief;
         brief.setQuestion(bank, c.question);
-        EXPECT_EQ(brief.header()->lesson()->text(), c.lesson);
-        EXPECT_EQ(brief.title()->text(), c.question.title);
+        EXPECT_EQ(named<SmallCaps>(brief, "lesson")->text(), c.lesson);
+        EXPECT_EQ(named<QLabel>(brief, "title")->text(), c.question.title);
     }
 }
 
@@ -301,7 +301,7 @@ TEST_F(OnEngine, BriefHeaderStacksWhenOneRowIsTooNarrow)
         SCOPED_TRACE(c.width);
         header.resize(c.width, header.heightForWidth(c.width));
         EXPECT_EQ(header.stacks(c.width), c.stacked);
-        const QRect group = header.group()->geometry(), lesson = header.lesson()->geometry();
+        const QRect group = named<SmallCaps>(header, "group")->geometry(), lesson = named<SmallCaps>(header, "lesson")->geometry();
         EXPECT_EQ(group.topLeft(), QPoint(0, 0));
         if (c.stacked) {
             EXPECT_EQ(lesson.left(), 0);
@@ -325,7 +325,7 @@ TEST_F(OnEngine, ViewsColumnScrollsToTopForANewRoundAndToTheOutputWhenARunEnds)
     QApplication::processEvents();
     QScrollBar* bar = column.scroller()->verticalScrollBar();
     Round* round = practice->round();
-    EXPECT_EQ(column.brief()->title()->text(), round->question().title);
+    EXPECT_EQ(named<QLabel>(*only<Brief>(column), "title")->text(), round->question().title);
 
     // Submitting (running) does not scroll.
     round->setPhase(Phase::running);
@@ -338,7 +338,7 @@ TEST_F(OnEngine, ViewsColumnScrollsToTopForANewRoundAndToTheOutputWhenARunEnds)
     EXPECT_TRUE(column.scrolling());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !column.scrolling(); }, 3000));
     EXPECT_GT(bar->value(), 0);
-    const QRect output = column.output()->geometry();
+    const QRect output = only<Output>(column)->geometry();
     EXPECT_EQ(output.bottom() + 1 - bar->value(), column.scroller()->viewport()->height());
 
     // Another round: back to the top at once.
@@ -346,7 +346,7 @@ TEST_F(OnEngine, ViewsColumnScrollsToTopForANewRoundAndToTheOutputWhenARunEnds)
     ASSERT_NE(practice->round(), round);
     EXPECT_EQ(bar->value(), 0);
     EXPECT_FALSE(column.scrolling());
-    EXPECT_EQ(column.brief()->title()->text(), practice->round()->question().title);
+    EXPECT_EQ(named<QLabel>(*only<Brief>(column), "title")->text(), practice->round()->question().title);
 }
 
 TEST_F(OnEngine, ViewsColumnShowsEveryLineOfALongParagraphAtAnyWidth)
@@ -367,7 +367,7 @@ TEST_F(OnEngine, ViewsColumnShowsEveryLineOfALongParagraphAtAnyWidth)
             EXPECT_GE(paragraph->height(), paragraph->heightForWidth(paragraph->width()));
         EXPECT_GT(paragraphs[0]->height(), 10 * paragraphs[0]->fontMetrics().lineSpacing());
         EXPECT_LE(paragraphs[0]->geometry().bottom(), paragraphs[1]->y()) << "the next part starts below";
-        EXPECT_EQ(column.brief()->y(), 16) << "the brief starts at the top, no gap above it";
+        EXPECT_EQ(only<Brief>(column)->y(), 16) << "the brief starts at the top, no gap above it";
     }
 }
 
