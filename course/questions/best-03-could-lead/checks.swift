@@ -1,6 +1,6 @@
 /// A big game: scores rise, so the leader is the last player, and only the last few can catch up.
 func bigGame() -> (scores: [Int], leaders: Int) {
-    let scores = Array(0..<50_000)
+    let scores = Array(0..<200_000)
     return (scores, couldLead(scores, 10).filter { $0 }.count)
 }
 
@@ -11,4 +11,4 @@ expect(couldLead([1, 5, 2, 10], 4), equals: [false, false, false, true], "the be
 expect(couldLead([-3, -8, -6], 3), equals: [true, false, true], "scores below zero")
 expect(couldLead([6], 0), equals: [true], "a lone player leads")
 expect(couldLead([], 5), equals: [], "no players")
-expect(bigGame().leaders, equals: 11, "50 000 players, fast enough")
+expect(bigGame().leaders, equals: 11, "200 000 players, fast enough")

@@ -1,6 +1,6 @@
-/// 50 000 numbers of 1 and -1 with a 2 at both ends, so each product is 2, 4, -2 or -4.
+/// 200 000 numbers of 1 and -1 with a 2 at both ends, so each product is 2, 4, -2 or -4.
 func bigProducts() -> [Int] {
-    var numbers = (0..<50_000).map { $0 % 7 == 3 ? -1 : 1 }
+    var numbers = (0..<200_000).map { $0 % 7 == 3 ? -1 : 1 }
     numbers[0] = 2
     numbers[numbers.count - 1] = 2
     let products = productsOfOthers(numbers)
@@ -14,4 +14,4 @@ expect(productsOfOthers([-2, 3, -1]), equals: [-3, 2, -6], "numbers below zero")
 expect(productsOfOthers([6, 9]), equals: [9, 6], "two numbers swap")
 expect(productsOfOthers([7]), equals: [1], "one number: the product of nothing")
 expect(productsOfOthers([]), equals: [], "no numbers")
-expect(bigProducts(), equals: [-2, -4, 4, -2], "50 000 numbers, fast enough")
+expect(bigProducts(), equals: [-2, -4, 4, -2], "200 000 numbers, fast enough")
