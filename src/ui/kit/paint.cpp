@@ -1,5 +1,7 @@
 #include "ui/kit/paint.h"
 
+#include "ui/kit/theme.h"
+
 #include <QPainter>
 #include <QWidget>
 
@@ -8,4 +10,10 @@ void frameInside(QPainter& painter, const QWidget& widget, const QPen& pen)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(0.5, 0.5, widget.width() - 1, widget.height() - 1));
+}
+
+void paintLineMark(QPainter& painter, const QRectF& line)
+{
+    painter.fillRect(line, Theme::withOpacity(Theme::ink(), 0.07));
+    painter.fillRect(QRectF(line.left(), line.top(), 2, line.height()), Theme::ink2());
 }

@@ -4,6 +4,8 @@
 #include "text/compare.h"
 #include "ui/follow-round.h"
 #include "ui/kit/copy-button.h"
+#include "ui/kit/mark-swatch.h"
+#include "ui/kit/paint.h"
 #include "ui/kit/rule.h"
 #include "ui/kit/selectable-code.h"
 #include "ui/kit/small-caps.h"
@@ -37,33 +39,14 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        for (qsizetype i = 0; i < marks_.size(); ++i) {
-            if (!marks_.at(i))
-                continue;
-            const QRect line(0, int(i) * AnswerCard::rowHeight, width(), AnswerCard::rowHeight);
-            painter.fillRect(line, Theme::withOpacity(Theme::ink(), 0.07));
-            painter.fillRect(QRect(line.left(), line.top(), 2, line.height()), Theme::ink2());
-        }
+        for (qsizetype i = 0; i < marks_.size(); ++i)
+            if (marks_.at(i))
+                paintLineMark(painter, QRectF(0, int(i) * AnswerCard::rowHeight, width(), AnswerCard::rowHeight));
     }
 
 private:
     SelectableCode* code_;
     QList<bool> marks_;
-};
-
-// The 9 × 9 key to the marked rows.
-class Swatch : public QWidget
-{
-public:
-    Swatch() { setFixedSize(9, 9); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Theme::withOpacity(Theme::ink(), 0.07));
-        painter.fillRect(QRect(0, 0, 2, height()), Theme::ink2());
-    }
 };
 
 } // namespace
@@ -79,7 +62,7 @@ AnswerCard::AnswerCard(QWidget* parent)
                                      return changedSection(compared.lines).value_or(QString());
                                  })),
       hide_(new QuietButtonStyle(QStringLiteral("Hide"), QuietButtonStyle::usualSize)), scroller_(new QScrollArea),
-      code_(new SelectableCode({}, 18)), swatch_(new Swatch),
+      code_(new SelectableCode({}, 18)), swatch_(new MarkSwatch),
       verdict_(textLabel({}, Theme::noteFont(), Theme::ink3()))
 {
     hide_->setTrail(StyledButton::Beside{.text = QStringLiteral("esc"), .font = hide_->font(), .gap = 8, .color = Theme::ink3()});
