@@ -48,3 +48,13 @@ void paintCross(QPainter& painter, QPointF centre, qreal size, const QColor& col
     cross.lineTo(-half, half);
     strokeAt(painter, centre, 0, cross, color, size * 0.17);
 }
+
+QPainterPath eyeOutline()
+{
+    QPainterPath outline;
+    outline.moveTo(0, 5);
+    outline.cubicTo(3.5, -0.5, 12.5, -0.5, 16, 5);
+    outline.cubicTo(12.5, 10.5, 3.5, 10.5, 0, 5);
+    outline.addEllipse(QPointF(8, 5), 2.4, 2.4);
+    return outline;
+}

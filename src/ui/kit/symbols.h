@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointF>
 
 class QPainter;
@@ -14,3 +15,5 @@ void paintChevron(QPainter& painter, QPointF centre, qreal size, qreal turn, con
 void paintFilterLines(QPainter& painter, QPointF centre, qreal size, const QColor& color);
 // "xmark", bold.
 void paintCross(QPainter& painter, QPointF centre, qreal size, const QColor& color);
+// "eye": an open eye, 16 by 10 points, as an outline a button strokes beside its words.
+QPainterPath eyeOutline();

@@ -4,6 +4,7 @@
 #include "ui/follow-round.h"
 #include "ui/kit/main-button-style.h"
 #include "ui/kit/quiet-button-style.h"
+#include "ui/kit/symbols.h"
 #include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"
 
@@ -11,7 +12,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -38,17 +38,6 @@ StyledButton::Beside chord(qreal size, qreal gap)
     return {.text = EditorBar::submitChord(), .font = Theme::system(size, QFont::Medium), .gap = gap, .opacity = 0.6};
 }
 
-// An open eye, 16 by 10 points, for the answer button: no font of the platform is sure to have one.
-StyledButton::Beside eye()
-{
-    QPainterPath outline;
-    outline.moveTo(0, 5);
-    outline.cubicTo(3.5, -0.5, 12.5, -0.5, 16, 5);
-    outline.cubicTo(12.5, 10.5, 3.5, 10.5, 0, 5);
-    outline.addEllipse(QPointF(8, 5), 2.4, 2.4);
-    return {.gap = 8, .drawn = outline};
-}
-
 } // namespace
 
 EditorBar::EditorBar(QWidget* parent)
@@ -67,7 +56,7 @@ EditorBar::EditorBar(QWidget* parent)
     nextMain_->setObjectName(QStringLiteral("nextMain"));
     nextOrSkip_->setObjectName(QStringLiteral("nextOrSkip"));
     submit_->setObjectName(QStringLiteral("submit"));
-    answer_->setLead(eye());
+    answer_->setLead(StyledButton::Beside{.gap = 8, .drawn = eyeOutline()});
     back_->setLead(arrow(QStringLiteral("←"), 10, 7));
     submitAgain_->setTrail(chord(11, 7));
     nextMain_->setTrail(arrow(QStringLiteral("→"), 11, 8));
