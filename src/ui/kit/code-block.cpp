@@ -4,8 +4,10 @@
 #include "ui/kit/paint.h"
 #include "ui/kit/theme.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -13,7 +15,7 @@
 #include <memory>
 
 CodeBlock::CodeBlock(const QString& code, qreal size, bool scrolls, QWidget* parent)
-    : QWidget(parent), scrolls_(scrolls), text_(new QTextEdit(this))
+    : QWidget(parent), scrolls_(scrolls), spacing_(size * 0.5), text_(new QTextEdit(this))
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     policy.setHeightForWidth(true);
@@ -44,7 +46,7 @@ CodeBlock::CodeBlock(const QString& code, qreal size, bool scrolls, QWidget* par
     inset.setRightMargin(14);
     document->rootFrame()->setFrameFormat(inset);
     QTextBlockFormat spacing;
-    spacing.setLineHeight(size * 0.5, QTextBlockFormat::LineDistanceHeight);
+    spacing.setLineHeight(spacing_, QTextBlockFormat::LineDistanceHeight);
     QTextCursor all(document);
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(spacing);
@@ -66,6 +68,14 @@ QString CodeBlock::trimmed(const QString& code)
 QString CodeBlock::code() const
 {
     return text_->toPlainText();
+}
+
+void CodeBlock::setMarks(const QList<bool>& marks)
+{
+    if (marks_ == marks)
+        return;
+    marks_ = marks;
+    update();
 }
 
 int CodeBlock::heightForWidth(int width) const
@@ -94,5 +104,14 @@ void CodeBlock::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::well());
+    // A line's block ends in the spacing below it; its mark is centred on the line instead.
+    const QAbstractTextDocumentLayout* layout = text_->document()->documentLayout();
+    QTextBlock block = text_->document()->begin();
+    for (qsizetype i = 0; i < marks_.size() && block.isValid(); ++i, block = block.next()) {
+        if (!marks_.at(i))
+            continue;
+        const QRectF line = layout->blockBoundingRect(block);
+        paintLineMark(painter, QRectF(1, text_->y() + line.top() - spacing_ / 2, width() - 2, line.height()));
+    }
     frameInside(painter, *this, QPen(Theme::ruleSoft(), 1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +18,10 @@ public:
     static QString trimmed(const QString& code);
 
     QString code() const;
+    // Marks lines of the code by their place, each painted on a faint ground with a bar down its
+    // leading edge; lines past the end of the list stay unmarked.
+    void setMarks(const QList<bool>& marks);
+    const QList<bool>& marks() const { return marks_; }
     QTextEdit* text() const { return text_; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -28,5 +33,7 @@ protected:
 
 private:
     bool scrolls_;
+    qreal spacing_; // between lines
     QTextEdit* text_;
+    QList<bool> marks_;
 };
