@@ -3,8 +3,8 @@
 #include "engine/practice.h"
 #include "ui/follow-kept.h"
 #include "ui/kit/spring.h"
-#include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"
+#include "ui/sheet/question-sheet.h"
 #include "ui/shell/refresh-window.h"
 #include "ui/sidebar/sidebar-slot.h"
 #include "ui/work/work-area.h"
@@ -16,31 +16,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-
-QString kindWord(SheetSubject::Kind kind)
-{
-    switch (kind) {
-    case SheetSubject::Kind::group: return "group";
-    case SheetSubject::Kind::topic: return "topic";
-    case SheetSubject::Kind::section: return "section";
-    case SheetSubject::Kind::lesson: return "lesson";
-    }
-    return {};
-}
-
-// The question sheet's place: it names its subject until the sheet's own view is laid in.
-QWidget* sheetContent(const SheetSubject& subject)
-{
-    QLabel* label = textLabel("The questions of the " + kindWord(subject.kind) + " “" + subject.id + "”",
-                              Theme::font("Spectral-Regular", 15), Theme::ink2());
-    label->setAlignment(Qt::AlignCenter);
-    label->setFixedWidth(780);
-    return label;
-}
-
-} // namespace
 
 RootView::RootView(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), sidebar_(new SidebarSlot(practice, this)), workArea_(new WorkArea(practice, this)),
@@ -169,9 +144,11 @@ void RootView::followSheet()
     if (!subject)
         return;
     if (!questionSheet_) {
-        questionSheet_ = sheet(sheetContent(*subject));
+        auto* content = new QuestionSheet(practice_, *subject);
+        questionSheet_ = sheet(content);
         questionSheet_->setWindowTitle("Questions");
-        questionSheet_->setFixedSize(780, sheetHeight(windowHeight_));
+        questionSheet_->setFixedSize(QuestionSheet::width, sheetHeight(windowHeight_));
+        connect(content, &QuestionSheet::done, questionSheet_, &QDialog::reject);
         connect(questionSheet_, &QDialog::finished, this, [this] {
             questionSheet_ = nullptr;
             practice_.setSheet(std::nullopt);
@@ -185,7 +162,7 @@ void RootView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     windowHeight_ = height();
     if (questionSheet_)
-        questionSheet_->setFixedSize(780, sheetHeight(windowHeight_));
+        questionSheet_->setFixedSize(QuestionSheet::width, sheetHeight(windowHeight_));
     place();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/paint.h"
 #include "ui/shell/main-window.h"
 #include "ui/shell/menus.h"
+#include "ui/sheet/question-sheet.h"
 #include "ui/shell/refresh-window.h"
 #include "ui/shell/root-view.h"
 #include "ui/shell/window-steps.h"
@@ -198,10 +199,19 @@ TEST_F(Shell, QuestionSheetIsShownWhileItsSubjectIsSet)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->size(), QSize(780, 710));
-    EXPECT_EQ(sheet->findChild<QLabel*>()->text(), "The questions of the lesson “one”");
+    auto* content = sheet->findChild<QuestionSheet*>();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->subject(), (SheetSubject{SheetSubject::Kind::lesson, "one", {}}));
 
     sheet->reject();
     EXPECT_FALSE(practice->sheet()) << "dismissing the sheet clears its subject";
+    QTest::qWait(0);
+    EXPECT_FALSE(root().questionSheet());
+
+    practice->setSheet(SheetSubject{SheetSubject::Kind::topic, "t", {}});
+    ASSERT_TRUE(root().questionSheet());
+    root().questionSheet()->findChild<QAbstractButton*>("done")->click();
+    EXPECT_FALSE(practice->sheet()) << "Done dismisses the sheet";
     QTest::qWait(0);
     EXPECT_FALSE(root().questionSheet());
 
