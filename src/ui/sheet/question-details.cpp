@@ -18,10 +18,7 @@
 namespace {
 
 constexpr qreal codeSize = 12.5;
-constexpr qreal buttonSize = 11.5;
 constexpr int buttonPadding = 6; // a quiet button's own space beside its words
-
-QFont noteFont() { return Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5); }
 
 // A quiet button in a row of its own, its words lined up with the text above it.
 QHBoxLayout* buttonRow(QWidget* button)
@@ -45,13 +42,13 @@ QVBoxLayout* stack(int spacing)
 
 QuestionDetails::QuestionDetails(const Question& question, bool inScore, bool shown, QWidget* parent)
     : QWidget(parent), question_(question), inScore_(inScore), shown_(shown),
-      answerButton_(new QuietButtonStyle({}, buttonSize)),
-      warning_(textLabel(QStringLiteral("takes it out of your score"), noteFont(), Theme::ink3()))
+      answerButton_(new QuietButtonStyle({}, QuietButtonStyle::usualSize)),
+      warning_(textLabel(QStringLiteral("takes it out of your score"), Theme::noteFont(), Theme::ink3()))
 {
     answerButton_->setObjectName(QStringLiteral("answerButton"));
     answerButton_->setLead(StyledButton::Beside{.gap = 8, .drawn = eyeOutline()});
     warning_->setObjectName(QStringLiteral("answerWarning"));
-    auto* open = new QuietButtonStyle(QStringLiteral("Open in the editor"), buttonSize);
+    auto* open = new QuietButtonStyle(QStringLiteral("Open in the editor"), QuietButtonStyle::usualSize);
     open->setObjectName(QStringLiteral("openInEditor"));
     open->setTrail(StyledButton::Beside{.text = QStringLiteral("→"), .font = Theme::system(10, QFont::DemiBold), .gap = 8});
 
@@ -137,7 +134,7 @@ QWidget* QuestionDetails::answer()
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
         row->addWidget(new MarkSwatch, 0, Qt::AlignVCenter);
-        row->addWidget(textLabel(QStringLiteral("the marked lines are what it changes"), noteFont(), Theme::ink3()), 1);
+        row->addWidget(textLabel(QStringLiteral("the marked lines are what it changes"), Theme::noteFont(), Theme::ink3()), 1);
         column->addWidget(caption);
     }
     return box;

@@ -2,6 +2,7 @@
 
 #include "engine/practice.h"
 #include "engine/round.h"
+#include "ui/follow-kept.h"
 #include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"
 #include "ui/sheet/question-list.h"
@@ -41,7 +42,7 @@ QuestionSheet::Contents nothing(Kind kind)
 QuestionSheet::QuestionSheet(Practice& practice, const SheetSubject& subject, QWidget* parent)
     : QWidget(parent), practice_(practice), subject_(subject), head_(new SheetHead),
       caption_(textLabel(QStringLiteral("Click a question to see all of it, and its answer."),
-                         Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5), Theme::ink3())),
+                         Theme::noteFont(), Theme::ink3())),
       scroller_(new QScrollArea), list_(new QuestionList)
 {
     if (subject.open)
@@ -76,7 +77,7 @@ QuestionSheet::QuestionSheet(Practice& practice, const SheetSubject& subject, QW
     connect(list_, &QuestionList::answerAsked, this, &QuestionSheet::showAnswer);
     connect(list_, &QuestionList::openAsked, &practice_, &Practice::open);
     connect(&practice_, &Practice::bankChanged, this, &QuestionSheet::redraw);
-    connect(&practice_, &Practice::keptChanged, this, &QuestionSheet::redraw);
+    followKept(this, practice_, &QuestionSheet::redraw, &Kept::right, &Kept::seen);
     connect(&practice_, &Practice::roundChanged, this, &QuestionSheet::redraw);
     list_->setOpen(open_);
     redraw();

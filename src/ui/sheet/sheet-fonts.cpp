@@ -7,7 +7,7 @@ SheetFont::SheetFont(QFont font) : font(std::move(font)), metrics(this->font) {}
 
 SheetFonts::SheetFonts()
     : title(Theme::font(QStringLiteral("Spectral-Regular"), 16)),
-      line(Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5)),
+      line(Theme::noteFont()),
       status(SmallCaps::capsFont(10.5, Theme::Caps::medium, 0.18)),
       head(Theme::tracked(Theme::font(Theme::Caps::medium, 13), 2.08)),
       percent(Theme::font(QStringLiteral("Spectral-Regular"), 13.5)),

@@ -24,8 +24,8 @@ QString tail(const Share& share)
 } // namespace
 
 SheetHead::SheetHead(QWidget* parent)
-    : QWidget(parent), over_(new SmallCaps({}, 11, Theme::Caps::medium, 0.22, Theme::ink3())),
-      done_(new QuietButtonStyle(QStringLiteral("Done"), 11.5)),
+    : QWidget(parent), over_(SmallCaps::caption({}, Theme::ink3())),
+      done_(new QuietButtonStyle(QStringLiteral("Done"), QuietButtonStyle::usualSize)),
       title_(textLabel({}, Theme::tracked(Theme::font(Theme::Caps::medium, 27), 0.945), Theme::ink())),
       share_(textLabel({}, Theme::font(QStringLiteral("Spectral-Regular"), 14.5), Theme::ink2()))
 {
