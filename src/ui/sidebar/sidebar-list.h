@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ui/sidebar/list-row.h"
+
+#include <QAbstractScrollArea>
+
+class Glow;
+class SpringSet;
+
+// The sidebar's scrolling list: one widget that lays out blocks of rows, paints the rows in
+// sight and tells which control a click hits. Rows fade out at both ends of the view, it has
+// no scroll bars, and it scrolls to a row by the row's identity.
+class SidebarList : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    static constexpr int topInset = 10;
+    static constexpr int bottomInset = 26;
+    static constexpr int spacing = 12; // between blocks
+    static constexpr double foldResponse = 0.32;
+    static constexpr double openResponse = 0.25;
+
+    // A row where the layout put it: its rectangle in the list, the part of the list it may
+    // paint in (a folding block clips the rows under its head), and its opacity.
+    struct Placed
+    {
+        Row row;
+        QRectF rect;
+        QRectF clip;
+        qreal opacity = 1;
+    };
+
+    // A control of a row in sight, in the viewport's coordinates.
+    struct Control
+    {
+        Zone zone;
+        int row = -1; // index into placed()
+        int index = -1; // index into the row's zones
+    };
+
+    explicit SidebarList(QWidget* parent = nullptr);
+
+    void setBlocks(QList<ListBlock> blocks);
+    const QList<ListBlock>& blocks() const { return blocks_; }
+    const QList<Placed>& placed() const { return placed_; }
+    qreal contentHeight() const { return contentHeight_; }
+
+    // Scrolls so that the row with `identity` is at the top of the view, as far as the list
+    // reaches; false when no row has it.
+    bool scrollToTop(const QString& identity);
+    // Lights the rows that show themselves lit, in `color`, fading after a pause.
+    void glow(const QColor& color);
+    // The controls of the rows in sight, in order.
+    QList<Control> controls() const;
+    // Goes up by one whenever the rows in sight may have moved: a new layout or a scroll.
+    quint64 sightVersion() const { return sightVersion_; }
+    // Acts as a click on the control: its press is reported, or the flag it holds flips.
+    void press(const Zone& zone);
+
+signals:
+    void pressed(const RowPress& press);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Hit
+    {
+        int row = -1;
+        int zone = -1;
+        bool operator==(const Hit&) const = default;
+    };
+
+    void layOut();
+    void aim();
+    Hit hitAt(QPointF point) const;
+    void setHovered(Hit hit);
+    QPointF inList(QPointF point) const;
+    int firstInSight(qreal top) const;
+    void paintFade(QPainter& painter) const;
+
+    QList<ListBlock> blocks_;
+    QList<Placed> placed_;
+    qreal contentHeight_ = 0;
+    quint64 sightVersion_ = 0;
+    SpringSet* motion_;
+    Glow* glow_;
+    Hit hovered_;
+    Hit pressed_;
+};
