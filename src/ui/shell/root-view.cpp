@@ -6,7 +6,7 @@
 #include "ui/kit/theme.h"
 #include "ui/sheet/question-sheet.h"
 #include "ui/shell/refresh-window.h"
-#include "ui/sidebar/sidebar-slot.h"
+#include "ui/sidebar/sidebar.h"
 #include "ui/work/work-area.h"
 
 #include <QDialog>
@@ -18,7 +18,7 @@
 #include <algorithm>
 
 RootView::RootView(Practice& practice, QWidget* parent)
-    : QWidget(parent), practice_(practice), sidebar_(new SidebarSlot(practice, this)), workArea_(new WorkArea(practice, this)),
+    : QWidget(parent), practice_(practice), sidebar_(new Sidebar(practice, this)), workArea_(new WorkArea(practice, this)),
       loadError_(new QWidget(this)), loadErrorText_(new QLabel(loadError_)),
       slide_(new Spring(0.34, practice.kept().sidebarOpen ? 1 : 0, this))
 {
@@ -67,8 +67,8 @@ double RootView::sidebarShown() const { return slide_->value(); }
 // The sidebar slides in from the leading edge; the work area takes the width it leaves.
 void RootView::place()
 {
-    const int shown = qRound(SidebarSlot::width * slide_->value());
-    sidebar_->setGeometry(shown - SidebarSlot::width, 0, SidebarSlot::width, height());
+    const int shown = qRound(Sidebar::width * slide_->value());
+    sidebar_->setGeometry(shown - Sidebar::width, 0, Sidebar::width, height());
     sidebar_->setVisible(shown > 0);
     workArea_->setGeometry(shown, 0, width() - shown, height());
 

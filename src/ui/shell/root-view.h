@@ -9,7 +9,7 @@
 
 class Practice;
 class QLabel;
-class SidebarSlot;
+class Sidebar;
 class Spring;
 
 // What fills the window: the sidebar beside the work area, the load error over both, and the
@@ -24,7 +24,7 @@ public:
     static int sheetHeight(double windowHeight);
 
     double windowHeight() const { return windowHeight_; }
-    SidebarSlot* sidebar() const { return sidebar_; }
+    Sidebar* sidebar() const { return sidebar_; }
     QWidget* workArea() const { return workArea_; }
     QWidget* loadErrorPanel() const { return loadError_; }
     QLabel* loadErrorText() const { return loadErrorText_; }
@@ -48,7 +48,7 @@ private:
 
     Practice& practice_;
     double windowHeight_ = 900;
-    SidebarSlot* sidebar_;
+    Sidebar* sidebar_;
     QWidget* workArea_;
     QWidget* loadError_;
     QLabel* loadErrorText_;

@@ -11,7 +11,7 @@
 #include "ui/shell/root-view.h"
 #include "ui/shell/window-steps.h"
 #include "ui/sidebar/sidebar-button.h"
-#include "ui/sidebar/sidebar-slot.h"
+#include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/sidebar-top.h"
 #include "ui/work/answer-card.h"
 #include "ui/work/brief.h"

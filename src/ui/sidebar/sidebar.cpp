@@ -1,0 +1,254 @@
+#include "ui/sidebar/sidebar.h"
+
+#include "engine/practice.h"
+#include "ui/kit/filter-field.h"
+#include "ui/kit/rule.h"
+#include "ui/kit/theme.h"
+#include "ui/sidebar/choose-by.h"
+#include "ui/sidebar/choose-tab.h"
+#include "ui/sidebar/overall.h"
+#include "ui/sidebar/sidebar-foot.h"
+#include "ui/sidebar/sidebar-list.h"
+#include "ui/sidebar/sidebar-rows.h"
+#include "ui/sidebar/sidebar-top.h"
+
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+#include <tuple>
+
+Sidebar::Sidebar(Practice& practice, QWidget* parent)
+    : QWidget(parent), practice_(practice), top_(new SidebarTop(this)), overall_(new Overall(this)),
+      chooseBy_(new ChooseBy(this)), list_(new SidebarList(this)), foot_(new SidebarFoot(this)),
+      rule_(new Rule(Theme::rule(), 1, 0, this))
+{
+    setObjectName(QStringLiteral("sidebar"));
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    stack->addWidget(top_);
+    stack->addWidget(overall_);
+    stack->addWidget(chooseBy_);
+    stack->addWidget(list_, 1);
+    stack->addWidget(foot_);
+
+    connect(top_, &SidebarTop::sidebarToggleRequested, &practice_,
+            [this] { practice_.setSidebarOpen(!practice_.kept().sidebarOpen); });
+    connect(chooseBy_, &ChooseBy::clicked, this, [this](ChooseBy::Way way) {
+        switch (way) {
+        case ChooseBy::Way::leetCode: practice_.chooseLeetCode(); return;
+        case ChooseBy::Way::level: practice_.choose(Choosing::topics); return;
+        case ChooseBy::Way::lesson: practice_.choose(Choosing::lessons); return;
+        }
+        Q_UNREACHABLE();
+    });
+    connect(list_, &SidebarList::pressed, this, &Sidebar::press);
+    connect(foot_, &SidebarFoot::allClicked, &practice_, &Practice::checkAll);
+    connect(foot_, &SidebarFoot::noneClicked, &practice_, &Practice::checkNone);
+    connect(foot_->field(), &FilterField::filterEdited, &practice_, &Practice::setFilter);
+    connect(&practice_, &Practice::filterFocusChanged, foot_->field(), &FilterField::startTyping);
+
+    connect(&practice_, &Practice::bankChanged, this, [this] {
+        matching_.reset();
+        redrawOverall();
+        redrawList();
+        redrawFoot();
+    });
+    followKept(&Sidebar::redrawOverall, &Kept::right);
+    followKept(&Sidebar::redrawChoice, &Kept::byLeetCode, &Kept::choosing);
+    followKept(&Sidebar::placeLeetCode, &Kept::byLeetCode);
+    followKept(&Sidebar::redrawList, &Kept::checked, &Kept::offLessons, &Kept::folded, &Kept::foldedSections,
+               &Kept::choosing, &Kept::byLeetCode, &Kept::right);
+    followKept(&Sidebar::redrawFoot, &Kept::checked, &Kept::offLessons, &Kept::choosing, &Kept::byLeetCode,
+               &Kept::track);
+    connect(&practice_, &Practice::roundChanged, this, &Sidebar::redrawList);
+    connect(&practice_, &Practice::flashChanged, this, &Sidebar::followFlash);
+    connect(&practice_, &Practice::filterChanged, this, &Sidebar::followFilter);
+
+    redrawOverall();
+    redrawChoice();
+    redrawList();
+    redrawFoot();
+    foot_->field()->setFilter(practice_.filter());
+}
+
+QString Sidebar::onTheirWay(const QString& host)
+{
+    return QStringLiteral("The questions are on their way from ") + host
+        + QStringLiteral(". They come once, and are kept on this Mac.");
+}
+
+// Calls `redraw` whenever one of the kept `fields` changes, and not for other changes of the
+// kept state (a divider drag changes it on every pixel).
+template <typename... Fields>
+void Sidebar::followKept(void (Sidebar::*redraw)(), Fields Kept::*... fields)
+{
+    auto seen = std::make_shared<std::tuple<Fields...>>(practice_.kept().*fields...);
+    connect(&practice_, &Practice::keptChanged, this, [this, redraw, seen, fields...] {
+        std::tuple<Fields...> now(practice_.kept().*fields...);
+        if (now == *seen)
+            return;
+        *seen = std::move(now);
+        (this->*redraw)();
+    });
+}
+
+// Each control of a row calls its one operation.
+void Sidebar::press(const RowPress& press)
+{
+    using C = RowPress::Control;
+    using Kind = SheetSubject::Kind;
+    const auto show = [this](Kind kind, const QString& id) { practice_.setSheet(SheetSubject{kind, id, std::nullopt}); };
+    switch (press.control) {
+    case C::foldGroup: return practice_.toggleFold(press.id);
+    case C::foldSection: return practice_.toggleFoldSection(press.id);
+    case C::checkGroup: return practice_.toggleGroup(press.id);
+    case C::checkTopic: return practice_.toggleTopic(press.id);
+    case C::checkSection: return practice_.toggleSection(press.id);
+    case C::checkLesson: return practice_.toggleLesson(press.id);
+    case C::showGroup: return show(Kind::group, press.id);
+    case C::showTopic: return show(Kind::topic, press.id);
+    case C::showSection: return show(Kind::section, press.id);
+    case C::showLesson: return show(Kind::lesson, press.id);
+    case C::open: return practice_.open(press.id);
+    }
+    Q_UNREACHABLE();
+}
+
+bool Sidebar::filtering() const
+{
+    return !Bank::LeetCode::words(practice_.filter()).isEmpty();
+}
+
+const QList<Question>& Sidebar::matching()
+{
+    if (!matching_)
+        matching_ = practice_.bank().questionsMatching(practice_.filter());
+    return *matching_;
+}
+
+void Sidebar::redrawOverall()
+{
+    overall_->setShare(practice_.overall());
+}
+
+void Sidebar::redrawChoice()
+{
+    const Kept& kept = practice_.kept();
+    if (kept.byLeetCode.value_or(false))
+        chooseBy_->setChosen(ChooseBy::Way::leetCode);
+    else
+        chooseBy_->setChosen(kept.choosing == Choosing::lessons ? ChooseBy::Way::lesson : ChooseBy::Way::level);
+}
+
+QList<ListBlock> Sidebar::blocks()
+{
+    const Bank& bank = practice_.bank();
+    const Kept& kept = practice_.kept();
+    if (bank.questions.isEmpty())
+        return {messageRows(onTheirWay(practice_.server().host()))};
+    if (kept.byLeetCode.value_or(false))
+        return {messageRows(QStringLiteral("The LeetCode 75 and their tracks come with the next questions from ")
+                            + practice_.server().host() + QLatin1Char('.'))};
+    const bool byLesson = kept.choosing == Choosing::lessons;
+    if (filtering())
+        return filteredRows(practice_, matching(), byLesson);
+    QList<ListBlock> blocks;
+    if (byLesson) {
+        for (const Bank::Section& section : bank.sections)
+            blocks.append(sectionRows(practice_, section));
+    } else {
+        for (const Bank::Group& group : bank.groups)
+            blocks.append(groupRows(practice_, group));
+    }
+    return blocks;
+}
+
+void Sidebar::redrawList()
+{
+    list_->setBlocks(blocks());
+}
+
+void Sidebar::redrawFoot()
+{
+    const qsizetype all = practice_.bank().questions.size();
+    if (filtering())
+        foot_->showMatching(matching().size(), all);
+    else
+        foot_->showInPlay(practice_.pool().size(), all);
+}
+
+// A new highlight lights the overall figure and the rows it touched for a moment.
+void Sidebar::followFlash()
+{
+    const std::optional<Flash>& flash = practice_.flash();
+    redrawList();
+    if (!flash || flash->id == flash_)
+        return;
+    flash_ = flash->id;
+    const QColor& color = flash->up ? Theme::accentHi() : Theme::ink4();
+    overall_->glow(color);
+    list_->glow(color);
+}
+
+void Sidebar::followFilter()
+{
+    matching_.reset();
+    foot_->field()->setFilter(practice_.filter());
+    redrawList();
+    redrawFoot();
+    if (!practice_.kept().byLeetCode.value_or(false)) {
+        list_->scrollToTop(QStringLiteral("filtered-top"));
+        return;
+    }
+    const QList<Bank::LeetCodeSection> sections = practice_.bank().leetcodeMatching(practice_.filter());
+    if (!sections.isEmpty())
+        list_->scrollToTop(QStringLiteral("lcsec:") + sections.first().section);
+}
+
+// Brings the LeetCode 75 section of interest to the top: the one of the track just left, or
+// else the one whose problem is on screen.
+void Sidebar::placeLeetCode()
+{
+    if (!practice_.kept().byLeetCode.value_or(false))
+        return;
+    const std::optional<qint64> left = practice_.leftTrack();
+    const Round* round = practice_.round();
+    for (const Bank::LeetCodeSection& section : practice_.bank().leetcode) {
+        for (const Bank::LeetCode& problem : section.problems) {
+            const bool found = left ? *left == problem.number
+                                    : round && problem.question && *problem.question == round->question().id;
+            if (!found)
+                continue;
+            const QPointer<SidebarList> list = list_;
+            QTimer::singleShot(placeDelay, list_, [list, target = QStringLiteral("lcsec:") + section.section] {
+                if (list)
+                    list->scrollToTop(target);
+            });
+            return;
+        }
+    }
+}
+
+void Sidebar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(placed_, true))
+        return;
+    placeLeetCode();
+}
+
+// The rule along the trailing edge lies over every part, the list's own ground included.
+void Sidebar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    rule_->setGeometry(QWidget::width() - 1, 0, 1, height());
+    rule_->raise();
+}
+
+void Sidebar::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Theme::side());
+}

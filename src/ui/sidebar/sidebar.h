@@ -1,0 +1,73 @@
+#pragma once
+
+#include "bank/question.h"
+
+#include <QList>
+#include <QUuid>
+#include <QWidget>
+#include <optional>
+
+class ChooseBy;
+struct Kept;
+class Overall;
+class Practice;
+class Rule;
+class SidebarFoot;
+class SidebarList;
+class SidebarTop;
+struct ListBlock;
+struct RowPress;
+
+// The sidebar at the window's leading edge: its top strip, the overall score, the ways of
+// choosing, the list of groups and levels or sections and lessons (or of what the filter
+// found), and the foot with the filter. Every control calls one operation of the engine;
+// the sidebar keeps nothing of its own beyond what its views show.
+class Sidebar : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int width = 400;
+    static constexpr int placeDelay = 60; // milliseconds before the LeetCode 75 is scrolled to
+
+    explicit Sidebar(Practice& practice, QWidget* parent = nullptr);
+
+    SidebarTop* top() const { return top_; }
+    Overall* overall() const { return overall_; }
+    ChooseBy* chooseBy() const { return chooseBy_; }
+    SidebarList* list() const { return list_; }
+    SidebarFoot* foot() const { return foot_; }
+
+    // The message of an empty bank, naming where the questions come from.
+    static QString onTheirWay(const QString& host);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    template <typename... Fields>
+    void followKept(void (Sidebar::*redraw)(), Fields Kept::*... fields);
+    void press(const RowPress& press);
+    void redrawOverall();
+    void redrawChoice();
+    void redrawList();
+    void redrawFoot();
+    QList<ListBlock> blocks();
+    void followFlash();
+    void followFilter();
+    void placeLeetCode();
+    bool filtering() const;
+    const QList<Question>& matching();
+
+    Practice& practice_;
+    SidebarTop* top_;
+    Overall* overall_;
+    ChooseBy* chooseBy_;
+    SidebarList* list_;
+    SidebarFoot* foot_;
+    Rule* rule_;
+    std::optional<QList<Question>> matching_; // the bank's questions the filter finds, once per filter
+    std::optional<QUuid> flash_;
+    bool placed_ = false;
+};
