@@ -237,7 +237,11 @@ QList<Question> Bank::questionsMatching(const QString& filter) const
         texts.emplace_back(*this, question);
     const QList<bool> found =
         matchAll(questions.size(), words, [&](qsizetype i, const Term& term) { return texts[i].has(term); });
+    const qsizetype count = std::count(found.cbegin(), found.cend(), true);
+    if (count == questions.size())
+        return questions; // every one: the bank's own list, not a copy of it
     QList<Question> out;
+    out.reserve(count);
     for (qsizetype i = 0; i < questions.size(); ++i)
         if (found[i])
             out.append(questions[i]);
@@ -272,42 +276,40 @@ QList<Bank::LeetCodeSection> Bank::leetcodeMatching(const QString& filter) const
     return out;
 }
 
+// A group's id settles its part (a lesson's section, a level's group), so each group is placed
+// once and every later question of it goes straight in.
 QList<FilteredQuestions::Part> FilteredQuestions::parts(const QList<Question>& questions, const Bank& bank,
                                                          bool byLesson)
 {
     QList<Part> parts;
+    QHash<QString, std::pair<qsizetype, qsizetype>> placed; // group id -> its part and its place there
     for (const Question& question : questions) {
-        Part part;
-        Group group;
-        if (byLesson) {
-            const QString key = question.lessonKey();
-            const Bank::Lesson* lesson = bank.lesson(key);
-            part.id = lesson ? lesson->section : QStringLiteral("other");
-            const Bank::Section* section = bank.section(part.id);
-            part.name = section ? section->label : QStringLiteral("Other questions");
-            group.id = key;
-            group.name = bank.lessonShown(question) + QStringLiteral("  ")
-                + (lesson ? lesson->title : question.lessonTitle);
-        } else {
-            const Bank::Topic* topic = bank.topic(question.topic);
-            part.id = topic ? topic->group : QStringLiteral("other");
-            const Bank::Group* named = bank.group(part.id);
-            part.name = named ? named->name : QStringLiteral("Other");
-            group.id = question.topic;
-            group.name = topic ? topic->name : levelName(question.level);
-        }
-        auto into = std::find_if(parts.begin(), parts.end(), [&](const Part& p) { return p.id == part.id; });
-        if (into == parts.end()) {
-            parts.append(part);
-            into = parts.end() - 1;
-        }
-        auto in = std::find_if(into->groups.begin(), into->groups.end(),
-                               [&](const Group& g) { return g.id == group.id; });
-        if (in == into->groups.end()) {
+        const QString groupId = byLesson ? question.lessonKey() : question.topic;
+        auto at = placed.constFind(groupId);
+        if (at == placed.cend()) {
+            Part part;
+            Group group{groupId, {}, {}};
+            if (byLesson) {
+                const Bank::Lesson* lesson = bank.lesson(groupId);
+                part.id = lesson ? lesson->section : QStringLiteral("other");
+                const Bank::Section* section = bank.section(part.id);
+                part.name = section ? section->label : QStringLiteral("Other questions");
+                group.name = bank.lessonShown(question) + QStringLiteral("  ")
+                    + (lesson ? lesson->title : question.lessonTitle);
+            } else {
+                const Bank::Topic* topic = bank.topic(question.topic);
+                part.id = topic ? topic->group : QStringLiteral("other");
+                const Bank::Group* named = bank.group(part.id);
+                part.name = named ? named->name : QStringLiteral("Other");
+                group.name = topic ? topic->name : levelName(question.level);
+            }
+            auto into = std::find_if(parts.begin(), parts.end(), [&](const Part& p) { return p.id == part.id; });
+            if (into == parts.end())
+                into = parts.insert(parts.end(), part);
             into->groups.append(group);
-            in = into->groups.end() - 1;
+            at = placed.insert(groupId, {into - parts.begin(), into->groups.size() - 1});
         }
-        in->questions.append(question);
+        parts[at->first].groups[at->second].questions.append(question);
     }
     return parts;
 }
