@@ -30,9 +30,19 @@ const RowFont& levelFont()
 
 } // namespace
 
+QString FoundRow::tagLine() const
+{
+    return tag ? QStringLiteral("LeetCode ") + QString::number(tag->number) + QStringLiteral(" · ") + tag->level : QString();
+}
+
+QString FoundRow::tooltip() const
+{
+    return QStringLiteral("Lesson ") + lessonShown + QStringLiteral(", ") + lessonTitle;
+}
+
 qreal FoundRow::height(qreal, const SpringSet&) const
 {
-    return inset + (tag.isEmpty() ? 0 : tagFont().line()) + titleFont().line() + inset;
+    return inset + (tag ? tagFont().line() : 0) + titleFont().line() + inset;
 }
 
 QList<Zone> FoundRow::zones(const QRectF& rect, const SpringSet&) const
@@ -52,13 +62,14 @@ void FoundRow::paint(QPainter& painter, const RowLook& look) const
 
     // The title (under the LeetCode line, if any) and then the level, from the leading side.
     const qreal left = rect.left() + leading, right = rect.right() - trailing;
+    const QString tagged = tagLine();
     const qreal levelWidth = level.isEmpty() ? 0 : levelFont().width(level) + levelGap;
-    const qreal stack = qMin(right - left - levelWidth, qMax(titleFont().width(title), tag.isEmpty() ? 0 : tagFont().width(tag)));
+    const qreal stack = qMin(right - left - levelWidth, qMax(titleFont().width(title), tagFont().width(tagged)));
     qreal y = rect.top() + inset;
     qreal firstBaseline = y + titleFont().ascent();
-    if (!tag.isEmpty()) {
+    if (tag) {
         firstBaseline = y + tagFont().ascent();
-        drawLine(painter, tagFont(), Theme::ink3(), QPointF(left, firstBaseline), tag, stack);
+        drawLine(painter, tagFont(), Theme::ink3(), QPointF(left, firstBaseline), tagged, stack);
         y += tagFont().line();
     }
     const bool lit = look.hovered == 0 || current;

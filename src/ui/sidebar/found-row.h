@@ -1,6 +1,9 @@
 #pragma once
 
+#include "bank/bank.h"
 #include "ui/sidebar/list-row.h"
+
+#include <optional>
 
 // One question the filter found: a button across the list's width that opens the question,
 // with its step box (done when the question is in the score), its LeetCode line when it
@@ -15,15 +18,18 @@ public:
 
     QString id;
     QString title;
-    QString tag;   // "LeetCode 605 · Easy", or empty
-    QString level; // "Easy" or "Medium" when shown, or empty
-    QString lesson; // the lesson as shown, and its title: "2.1, Best so far"
+    std::optional<Bank::LeetCodeTag> tag; // the problem of the 75 it stands for
+    QString level;       // "Easy" or "Medium" when shown, or empty
+    QString lessonShown; // its lesson's number on the map
+    QString lessonTitle;
     bool done = false;
     bool current = false;
 
+    // "LeetCode 605 · Easy", or empty without a tag.
+    QString tagLine() const;
     // The step box's distance from the row's top.
-    qreal boxTop() const { return tag.isEmpty() ? 8 : 24; }
-    QString tooltip() const { return QStringLiteral("Lesson ") + lesson; }
+    qreal boxTop() const { return tag ? 24 : 8; }
+    QString tooltip() const;
 
     qreal height(qreal width, const SpringSet& motion) const override;
     void paint(QPainter& painter, const RowLook& look) const override;

@@ -5,6 +5,7 @@
 #include "ui/kit/theme.h"
 #include "ui/sidebar/list-accessible.h"
 
+#include <QCursor>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,10 +43,17 @@ SidebarList::SidebarList(QWidget* parent)
 void SidebarList::setBlocks(QList<ListBlock> blocks)
 {
     blocks_ = std::move(blocks);
-    hovered_ = pressed_ = {};
+    pressed_ = {};
     aim();
     layOut();
+    followPointer();
     viewport()->update();
+}
+
+// The rows under the pointer may have changed: what it hovers is found again.
+void SidebarList::followPointer()
+{
+    hovered_ = viewport()->underMouse() ? hitAt(viewport()->mapFromGlobal(QCursor::pos())) : Hit{};
 }
 
 // Every row says where its moving values go; a fold goes to 1 when open and 0 when folded.
@@ -248,6 +256,7 @@ void SidebarList::resizeEvent(QResizeEvent* event)
 void SidebarList::scrollContentsBy(int, int)
 {
     ++sightVersion_;
+    followPointer();
     viewport()->update();
 }
 

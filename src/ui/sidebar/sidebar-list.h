@@ -81,6 +81,7 @@ private:
     void aim();
     Hit hitAt(QPointF point) const;
     void setHovered(Hit hit);
+    void followPointer();
     QPointF inList(QPointF point) const;
     int firstInSight(qreal top) const;
     void paintFade(QPainter& painter) const;

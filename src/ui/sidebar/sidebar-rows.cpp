@@ -147,10 +147,11 @@ QList<ListBlock> filteredRows(const Practice& practice, const QList<Question>& f
                 row->title = question.title;
                 const auto tag = bank.leetcodeOf.constFind(question.id);
                 if (tag != bank.leetcodeOf.cend())
-                    row->tag = QStringLiteral("LeetCode ") + QString::number(tag->number) + QStringLiteral(" · ") + tag->level;
+                    row->tag = *tag;
                 else if (byLesson)
-                    row->level = question.level == Level::easy ? QStringLiteral("Easy") : QStringLiteral("Medium");
-                row->lesson = bank.lessonShown(question) + QStringLiteral(", ") + question.lessonTitle;
+                    row->level = levelName(question.level);
+                row->lessonShown = bank.lessonShown(question);
+                row->lessonTitle = question.lessonTitle;
                 row->done = right.contains(question.id);
                 row->current = current && current->id == question.id;
                 block.head.append(row);

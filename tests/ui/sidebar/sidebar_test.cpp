@@ -16,6 +16,7 @@
 #include "ui/sidebar/topic-row.h"
 #include "ui/sidebar/waiting-row.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -320,7 +321,7 @@ TEST_F(SidebarTest, FoundRowsShowTheirLeetCodeLineOrTheirLevel)
         ASSERT_EQ(blocks.size(), 2); // "filtered-top", then the one part
         EXPECT_EQ(blocks[0].head.at(0)->identity(), "filtered-top");
         const auto row = as<FoundRow>(blocks[1].head.last());
-        EXPECT_EQ(row->tag, c.tag);
+        EXPECT_EQ(row->tagLine(), c.tag);
         EXPECT_EQ(row->level, c.level);
         EXPECT_EQ(row->boxTop(), c.boxTop);
     }
@@ -384,6 +385,27 @@ TEST_F(SidebarTest, ChangingTheFilterScrollsToTheFoundQuestions)
     list().verticalScrollBar()->setValue(list().verticalScrollBar()->maximum());
     practice->setFilter(QStringLiteral("the "));
     EXPECT_EQ(list().verticalScrollBar()->value(), std::min(SidebarList::topInset, list().verticalScrollBar()->maximum()));
+}
+
+TEST_F(SidebarTest, AssistiveToolsSeeTheControlsOfTheRowsInSightAndCanPressThem)
+{
+    open();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_TRUE(view);
+    QAccessibleInterface* check = nullptr;
+    QStringList names;
+    for (int i = 0; i < view->childCount(); ++i) {
+        QAccessibleInterface* child = view->child(i);
+        names.append(child->text(QAccessible::Name));
+        if (child->text(QAccessible::Name) == "Ask questions from Arrays")
+            check = child;
+    }
+    EXPECT_TRUE(names.contains("Hide the levels of Arrays"));
+    EXPECT_TRUE(names.contains("Ask the Easy questions of Arrays"));
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->role(), QAccessible::Button);
+    check->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(practice->kept().checked.contains("arrays-easy"));
 }
 
 } // namespace
