@@ -115,7 +115,7 @@ void CategoryRow::paint(QPainter& painter, const RowLook& look) const
         painter.fillRect(QRectF(track.topLeft(), QSizeF(track.width(), 1)), Theme::rule());
 
     painter.save();
-    if (look.pressed == 0)
+    if (look.pressed == foldButton)
         painter.setOpacity(painter.opacity() * 0.8); // the fold button, held down
     paintChevron(painter, QPointF(rect.left() + foldWidth / 2, rect.top() + at.middle), 8.5,
                  look.motion.value(foldKey(), folded ? 0 : 1) * 90, Theme::ink4());
@@ -125,7 +125,7 @@ void CategoryRow::paint(QPainter& painter, const RowLook& look) const
         paintCheckMark(painter, QPointF(rect.left() + foldWidth, rect.top() + at.checkTop), state);
 
     const bool dim = !live || state == CheckMark::State::off;
-    const bool underlined = look.hovered == 2;
+    const bool underlined = look.hovered == nameButton;
     const QPointF baseline(rect.left() + nameLeft, rect.top() + at.baseline);
     const qreal right = rect.right() - trailing;
     const RowFont& side = live ? PercentText::font() : noneYetFont();

@@ -17,6 +17,8 @@ public:
     static constexpr qreal foldHeight = 28;
     static constexpr qreal nameLeft = 46; // the fold button, the check mark and its 11 points
     static constexpr qreal trailing = 20;
+    // Its controls, in the order of zones().
+    enum { foldButton, checkButton, nameButton };
 
     Way way = Way::level;
     QString id;

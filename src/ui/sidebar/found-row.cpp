@@ -55,7 +55,7 @@ void FoundRow::paint(QPainter& painter, const RowLook& look) const
     const QRectF& rect = look.rect;
     if (current)
         painter.fillRect(rect, Theme::rowOn());
-    if (look.pressed == 0)
+    if (look.pressed >= 0)
         painter.setOpacity(painter.opacity() * 0.8);
     paintStepBox(painter, rect.topLeft() + QPointF(boxLeft, boxTop()),
                  StepBox{.done = done, .ground = current ? Theme::rowOn() : Theme::side()});
@@ -72,7 +72,7 @@ void FoundRow::paint(QPainter& painter, const RowLook& look) const
         drawLine(painter, tagFont(), Theme::ink3(), QPointF(left, firstBaseline), tagged, stack);
         y += tagFont().line();
     }
-    const bool lit = look.hovered == 0 || current;
+    const bool lit = look.hovered >= 0 || current;
     drawLine(painter, titleFont(), lit ? Theme::ink() : Theme::ink2(), QPointF(left, y + titleFont().ascent()), title, stack);
     if (!level.isEmpty())
         drawLine(painter, levelFont(), Theme::ink3(), QPointF(left + stack + levelGap, firstBaseline), level);

@@ -119,7 +119,7 @@ void TopicRow::paint(QPainter& painter, const RowLook& look) const
     paintCheckMark(painter, QPointF(rect.left() + checkLeft, rect.top() + at.checkTop),
                    checked ? CheckMark::State::on : CheckMark::State::off);
 
-    const bool underlined = look.hovered == 1;
+    const bool underlined = look.hovered == nameButton;
     qreal x = rect.left() + nameLeft;
     const qreal baseline = rect.top() + at.baseline;
     if (way == Way::lesson) {

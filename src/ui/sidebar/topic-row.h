@@ -18,6 +18,8 @@ public:
     static constexpr qreal checkLeft = 46;
     static constexpr qreal nameLeft = 70; // the check mark and its 11 points
     static constexpr qreal trailing = 20;
+    // Its controls, in the order of zones().
+    enum { checkButton, nameButton };
 
     Way way = Way::level;
     QString id;

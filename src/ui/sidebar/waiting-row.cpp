@@ -75,7 +75,7 @@ void WaitingRow::paint(QPainter& painter, const RowLook& look) const
     const qreal left = look.rect.left() + leading;
     if (!showAll) {
         painter.save();
-        if (look.pressed == 0)
+        if (look.pressed >= 0)
             painter.setOpacity(painter.opacity() * 0.8);
         drawLine(painter, buttonFont(), Theme::ink3(), QPointF(left, y + buttonFont().ascent()),
                  buttonText(look.motion.target(openKey()) > 0));
