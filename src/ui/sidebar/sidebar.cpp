@@ -1,6 +1,7 @@
 #include "ui/sidebar/sidebar.h"
 
 #include "engine/practice.h"
+#include "ui/follow-kept.h"
 #include "ui/kit/filter-field.h"
 #include "ui/kit/rule.h"
 #include "ui/kit/theme.h"
@@ -16,8 +17,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <memory>
-#include <tuple>
+#include <utility>
 
 Sidebar::Sidebar(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), top_(new SidebarTop(this)), overall_(new Overall(this)),
@@ -56,13 +56,13 @@ Sidebar::Sidebar(Practice& practice, QWidget* parent)
         redrawList();
         redrawFoot();
     });
-    followKept(&Sidebar::redrawOverall, &Kept::right);
-    followKept(&Sidebar::redrawChoice, &Kept::byLeetCode, &Kept::choosing);
-    followKept(&Sidebar::placeLeetCode, &Kept::byLeetCode);
-    followKept(&Sidebar::redrawList, &Kept::checked, &Kept::offLessons, &Kept::folded, &Kept::foldedSections,
-               &Kept::choosing, &Kept::byLeetCode, &Kept::right);
-    followKept(&Sidebar::redrawFoot, &Kept::checked, &Kept::offLessons, &Kept::choosing, &Kept::byLeetCode,
-               &Kept::track);
+    followKept(this, practice_, &Sidebar::redrawOverall, &Kept::right);
+    followKept(this, practice_, &Sidebar::redrawChoice, &Kept::byLeetCode, &Kept::choosing);
+    followKept(this, practice_, &Sidebar::placeLeetCode, &Kept::byLeetCode);
+    followKept(this, practice_, &Sidebar::redrawList, &Kept::checked, &Kept::offLessons, &Kept::folded,
+               &Kept::foldedSections, &Kept::choosing, &Kept::byLeetCode, &Kept::right);
+    followKept(this, practice_, &Sidebar::redrawFoot, &Kept::checked, &Kept::offLessons, &Kept::choosing,
+               &Kept::byLeetCode, &Kept::track);
     connect(&practice_, &Practice::roundChanged, this, &Sidebar::redrawList);
     connect(&practice_, &Practice::flashChanged, this, &Sidebar::followFlash);
     connect(&practice_, &Practice::filterChanged, this, &Sidebar::followFilter);
@@ -78,21 +78,6 @@ QString Sidebar::onTheirWay(const QString& host)
 {
     return QStringLiteral("The questions are on their way from ") + host
         + QStringLiteral(". They come once, and are kept on this Mac.");
-}
-
-// Calls `redraw` whenever one of the kept `fields` changes, and not for other changes of the
-// kept state (a divider drag changes it on every pixel).
-template <typename... Fields>
-void Sidebar::followKept(void (Sidebar::*redraw)(), Fields Kept::*... fields)
-{
-    auto seen = std::make_shared<std::tuple<Fields...>>(practice_.kept().*fields...);
-    connect(&practice_, &Practice::keptChanged, this, [this, redraw, seen, fields...] {
-        std::tuple<Fields...> now(practice_.kept().*fields...);
-        if (now == *seen)
-            return;
-        *seen = std::move(now);
-        (this->*redraw)();
-    });
 }
 
 // Each control of a row calls its one operation.

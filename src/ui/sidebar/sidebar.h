@@ -8,7 +8,6 @@
 #include <optional>
 
 class ChooseBy;
-struct Kept;
 class Overall;
 class Practice;
 class Rule;
@@ -46,8 +45,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    template <typename... Fields>
-    void followKept(void (Sidebar::*redraw)(), Fields Kept::*... fields);
     void press(const RowPress& press);
     void redrawOverall();
     void redrawChoice();
