@@ -36,7 +36,8 @@ TavolinApp::TavolinApp(std::future<QuestionsFile> questions)
 
 std::future<QuestionsFile> TavolinApp::readQuestions()
 {
-    return std::async(std::launch::async, QuestionsFile::read, QProcessEnvironment::systemEnvironment());
+    return std::async(std::launch::async, QuestionsFile::read, QProcessEnvironment::systemEnvironment(),
+                      QuestionsFile::bundledCourse());
 }
 
 TavolinApp::~TavolinApp()

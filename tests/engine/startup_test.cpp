@@ -82,7 +82,7 @@ std::unique_ptr<Practice> startUp(const QProcessEnvironment& env, bool readElsew
 {
     if (!readElsewhere)
         return std::make_unique<Practice>(env);
-    return std::make_unique<Practice>(env, nullptr, nullptr, std::async(std::launch::async, QuestionsFile::read, env));
+    return std::make_unique<Practice>(env, nullptr, nullptr, std::async(std::launch::async, QuestionsFile::read, env, QString()));
 }
 
 TEST_F(EngineTest, QuestionsFileNamedByTheEnvironment)
@@ -158,6 +158,47 @@ TEST_F(EngineTest, KeptCopyOfTheSitesFile)
         EXPECT_EQ(p.file(), folder.filePath(QStringLiteral("made/on/start/practice.json")));
         EXPECT_EQ(p.bankFile(), folder.filePath(QStringLiteral("made/on/start/mac.json")));
         EXPECT_EQ(p.bankTag(), folder.filePath(QStringLiteral("made/on/start/mac.json.etag")));
+    }
+}
+
+// Before the site's file has ever been kept, or when its copy is damaged, the engine starts on
+// the course that ships with the program; a kept copy wins, and a file the learner names is
+// never swapped for it.
+TEST_F(EngineTest, BundledCourseUntilTheSitesFileIsKept)
+{
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> keptCopy;
+        bool named;
+        qsizetype questions;
+        bool error;
+    };
+    const QByteArray bundled = fixtureBytes(QStringLiteral("selfcheck-small.json"));
+    const qsizetype bundledQuestions = Bank::decode(bundled)->questions.size();
+    const Case cases[] = {
+        {"not fetched yet", std::nullopt, false, bundledQuestions, false},
+        {"kept copy damaged", QByteArray("{\"questions\": ["), false, bundledQuestions, false},
+        {"kept copy wins", fixtureBytes(QStringLiteral("bank.json")), false, 16, false},
+        {"a named file that is missing", std::nullopt, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("course.json")), bundled);
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("TAVOLIN_SUPPORT"), folder.path());
+        env.insert(QStringLiteral("TAVOLIN_SERVER"), QStringLiteral("http://127.0.0.1:9/"));
+        if (c.named)
+            env.insert(QStringLiteral("TAVOLIN_BANK"), folder.filePath(QStringLiteral("missing.json")));
+        if (c.keptCopy)
+            writeFile(folder.filePath(QStringLiteral("mac.json")), *c.keptCopy);
+
+        std::promise<QuestionsFile> read;
+        read.set_value(QuestionsFile::read(env, folder.filePath(QStringLiteral("course.json"))));
+        const Practice p(env, nullptr, nullptr, read.get_future());
+        EXPECT_EQ(p.bank().questions.size(), c.questions);
+        EXPECT_EQ(p.loadError().has_value(), c.error);
+        EXPECT_EQ(p.round() != nullptr, c.questions > 0);
     }
 }
 
