@@ -122,13 +122,25 @@ TEST_P(CourseBuildRefuses, NamingTheFileAndWritingNothing)
 INSTANTIATE_TEST_SUITE_P(Sources, CourseBuildRefuses, testing::ValuesIn(broken),
                          [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
-TEST(CourseTool, AnswersAMistakenCommandLineWithItsUsage)
+TEST(CourseTool, AnswersAMistakenCommandLineInOneLine)
 {
-    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("build")},
-                                         QStringList{QStringLiteral("grade"), QStringLiteral("x.json")}}) {
-        const ToolRun run = runTool(arguments);
-        EXPECT_EQ(run.status, 2);
-        EXPECT_TRUE(run.err.startsWith(QStringLiteral("usage: tavolin-course build"))) << run.err.toStdString();
+    const struct {
+        QStringList arguments;
+        const char* reason;
+    } cases[] = {
+        {{}, "no command"},
+        {{"build"}, "wrong paths for build"},
+        {{"publish", "course"}, "wrong paths for publish"},
+        {{"grade", "x.json"}, "unknown command grade"},
+        {{"verify", "course", "--runs", "0"}, "--runs takes a whole number from 1"},
+        {{"build", "--fast", "course", "out.json"}, "Unknown option 'fast'."},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = runTool(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.reason;
+        EXPECT_EQ(run.err, QStringLiteral("tavolin-course: ") + QString::fromUtf8(c.reason)
+                               + QStringLiteral(" (see tavolin-course --help)\n"));
+        EXPECT_TRUE(run.out.isEmpty()) << c.reason;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "bank/bank.h"
 #include "grader/grade.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
@@ -13,11 +14,6 @@
 
 namespace {
 
-const char* const usage =
-    "usage: tavolin-grade --bank FILE --question ID [CODE_FILE | --answer | --starter]\n"
-    "  grades CODE_FILE (or the question's answer or starter) against the question's checks;\n"
-    "  exits 0 when it passed, 1 when it did not, 2 for bad arguments\n";
-
 struct Request {
     QString bank;
     QString question;
@@ -25,37 +21,44 @@ struct Request {
     enum class Code { file, answer, starter } code = Code::file;
 };
 
+// A mistaken command line: one line on the error stream, and status 2.
 int refuse(const QString& message)
 {
-    QTextStream(stderr) << "tavolin-grade: " << message << "\n" << usage;
+    QTextStream(stderr) << "tavolin-grade: " << message << " (see tavolin-grade --help)\n";
     return 2;
 }
 
-// The request, or the reason it is not one.
+// The request, or the reason it is not one. Answers --help and --version itself.
 std::optional<Request> parse(const QStringList& arguments, QString& error)
 {
-    Request request;
-    int codes = 0;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == "--bank" || argument == "--question") {
-            if (i + 1 >= arguments.size()) {
-                error = argument + " needs a value";
-                return std::nullopt;
-            }
-            (argument == "--bank" ? request.bank : request.question) = arguments[++i];
-        } else if (argument == "--answer" || argument == "--starter") {
-            request.code = argument == "--answer" ? Request::Code::answer : Request::Code::starter;
-            ++codes;
-        } else if (argument.startsWith("--")) {
-            error = "unknown option " + argument;
-            return std::nullopt;
-        } else {
-            request.codeFile = argument;
-            request.code = Request::Code::file;
-            ++codes;
-        }
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Grades CODE_FILE (or the question's answer or starter) against the checks of one question of a\n"
+        "questions file, with the compiler, sandbox and limits of the app. Prints the summary and the\n"
+        "details; exits 0 when it passed, 1 when it did not, 2 for bad arguments.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption bank(QStringLiteral("bank"), QStringLiteral("The questions file."), QStringLiteral("FILE"));
+    const QCommandLineOption question(QStringLiteral("question"), QStringLiteral("The question's id."), QStringLiteral("ID"));
+    const QCommandLineOption answer(QStringLiteral("answer"), QStringLiteral("Grade the question's own answer."));
+    const QCommandLineOption starter(QStringLiteral("starter"), QStringLiteral("Grade the question's starter."));
+    parser.addOptions({bank, question, answer, starter});
+    parser.addPositionalArgument(QStringLiteral("CODE_FILE"), QStringLiteral("Swift code to grade."), QStringLiteral("[CODE_FILE]"));
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return std::nullopt;
     }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    Request request{parser.value(bank), parser.value(question), parser.positionalArguments().value(0)};
+    const qsizetype codes = parser.positionalArguments().size() + parser.isSet(answer) + parser.isSet(starter);
+    if (parser.isSet(answer))
+        request.code = Request::Code::answer;
+    else if (parser.isSet(starter))
+        request.code = Request::Code::starter;
     if (request.bank.isEmpty() || request.question.isEmpty())
         error = "--bank and --question are required";
     else if (codes != 1)
@@ -80,6 +83,7 @@ std::optional<QByteArray> readFile(const QString& path, QString& error)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVOLIN_VERSION));
     QString error;
     const std::optional<Request> request = parse(app.arguments(), error);
     if (!request)
