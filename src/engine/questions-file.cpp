@@ -41,8 +41,8 @@ QString QuestionsFile::bundledCourse()
     if (QFileInfo::exists(installed))
         return QDir::cleanPath(installed);
 #ifdef TAVOLIN_BUILD_FOLDER
-    const QString build = QStringLiteral(TAVOLIN_BUILD_FOLDER);
-    if (program.startsWith(build + QLatin1Char('/')) && QFileInfo::exists(build + QStringLiteral("/course.json")))
+    const QString build = QFileInfo(QStringLiteral(TAVOLIN_BUILD_FOLDER)).canonicalFilePath();
+    if (!build.isEmpty() && program.startsWith(build + QLatin1Char('/')) && QFileInfo::exists(build + QStringLiteral("/course.json")))
         return build + QStringLiteral("/course.json");
 #endif
     return {};
