@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -72,12 +73,16 @@ protected:
     }
 };
 
+// Answers false when no frame came within five seconds: what should be painted is out of sight.
 template <typename T>
-void waitForFrame(Painted<T>& painted)
+bool waitForFrame(Painted<T>& painted)
 {
     painted.seen = false;
-    while (!painted.seen)
+    QElapsedTimer waited;
+    waited.start();
+    while (!painted.seen && waited.elapsed() < 5000)
         QApplication::processEvents();
+    return painted.seen;
 }
 
 // The whole window on the bank, as the learner has it.
@@ -114,7 +119,10 @@ void BM_SheetOpensOnAGroupOf500(benchmark::State& state)
     qApp->installEventFilter(&painted);
     for (auto _ : state) {
         window.practice->setSheet(subject);
-        waitForFrame(painted);
+        if (!waitForFrame(painted)) {
+            state.SkipWithError("the list was not painted");
+            break;
+        }
         state.PauseTiming();
         window.practice->setSheet(std::nullopt);
         QApplication::processEvents();
@@ -138,8 +146,12 @@ void BM_SheetUnfoldsALongDescription(benchmark::State& state)
         return;
     }
     QuestionList* list = sheet->list();
+    // The question with the long description heads the group's second block: bring it into sight.
     const QString id = "q0";
-    const QPointF middle = list->rowRect(id).center();
+    const QRect row = list->rowRect(id);
+    sheet->scroller()->ensureVisible(row.center().x(), row.center().y(), 0, row.height());
+    QApplication::processEvents();
+    const QPointF middle = row.center();
     const auto click = [&] {
         QMouseEvent press(QEvent::MouseButtonPress, middle, list->mapToGlobal(middle), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
@@ -153,7 +165,10 @@ void BM_SheetUnfoldsALongDescription(benchmark::State& state)
     int height = 0;
     for (auto _ : state) {
         click(); // opens
-        waitForFrame(painted);
+        if (!waitForFrame(painted)) {
+            state.SkipWithError("the details were not painted");
+            break;
+        }
         state.PauseTiming();
         height = list->details(id)->height();
         click(); // closes
