@@ -21,8 +21,15 @@ done
 dpkg-deb -x "$deb" "$work/root"
 mkdir "$work/home"
 first() {
+  # A sanitized build's programs keep their checker's settings (and its list of forgiven leaks).
+  local checker=()
+  for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    if [[ -n ${!name:-} ]]; then
+      checker+=("$name=${!name}")
+    fi
+  done
   env -i PATH=/usr/bin:/bin HOME="$work/home" QT_QPA_PLATFORM=offscreen TAVOLIN_SERVER=http://127.0.0.1:9/ \
-    TAVOLIN_DEMO="count,quit" timeout 60 "$@" 2>/dev/null | grep '^on screen: '
+    "${checker[@]}" TAVOLIN_DEMO="count,quit" timeout 60 "$@" 2>/dev/null | grep '^on screen: '
 }
 installed=$(first "$work/root/usr/bin/tavolin")
 expected=$(TAVOLIN_BANK="$build/course.json" first "$build/tools/tavolin-engine/tavolin-engine")

@@ -11,7 +11,6 @@
 class CategoryRow final : public ListRow
 {
 public:
-    enum class Way { level, lesson };
 
     static constexpr qreal foldWidth = 22;
     static constexpr qreal foldHeight = 28;

@@ -54,6 +54,9 @@ struct RowLook
 class ListRow
 {
 public:
+    // The list a group, level or waiting row stands in: the one by level or the one by lesson.
+    enum class Way { level, lesson };
+
     virtual ~ListRow() = default;
 
     virtual qreal height(qreal width, const SpringSet& motion) const = 0;

@@ -11,7 +11,6 @@
 class TopicRow final : public ListRow
 {
 public:
-    enum class Way { level, lesson };
 
     static constexpr qreal markLeft = 23;
     static constexpr qreal markWidth = 18;

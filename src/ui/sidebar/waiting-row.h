@@ -10,7 +10,6 @@
 class WaitingRow final : public ListRow
 {
 public:
-    enum class Way { level, lesson };
 
     static constexpr qreal leading = 46;
     static constexpr qreal trailing = 20;
