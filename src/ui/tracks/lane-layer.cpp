@@ -5,7 +5,6 @@
 #include "ui/kit/step-box.h"
 #include "ui/kit/theme.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -184,29 +183,22 @@ void LaneLayer::paint(QPainter& painter, const Lanes& lanes, const QRectF& expos
     painter.restore();
 }
 
-LaneLayer::LaneLayer(QWidget* parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("laneLayer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void LaneLayer::setInput(const Input& input)
+bool LaneLayer::setInput(const Input& input)
 {
     if (input == input_)
-        return;
+        return false;
     input_ = input;
     lanes_.reset();
-    update();
+    return true;
 }
 
-void LaneLayer::setAnchors(const LaneKey::Anchors& anchors)
+bool LaneLayer::setAnchors(const LaneKey::Anchors& anchors)
 {
     if (anchors == input_.anchors)
-        return;
+        return false;
     input_.anchors = anchors;
     lanes_.reset();
-    update();
+    return true;
 }
 
 const LaneLayer::Lanes& LaneLayer::lanes() const
@@ -214,10 +206,4 @@ const LaneLayer::Lanes& LaneLayer::lanes() const
     if (!lanes_)
         lanes_ = draw(input_);
     return *lanes_;
-}
-
-void LaneLayer::paintEvent(QPaintEvent* event)
-{
-    QPainter painter(this);
-    paint(painter, lanes(), event->rect());
 }

@@ -7,7 +7,6 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QString>
-#include <QWidget>
 #include <optional>
 
 class QPainter;
@@ -17,12 +16,12 @@ class QPainter;
 // side lanes where that lesson is not the next one down, a diamond at every lesson head and a
 // mark at every step. The lanes from the question on screen up to the top are lit.
 //
-// Covers the scroll content exactly, takes no clicks, and reads the rows' anchors in its own
+// Lies over the scroll content exactly and reads the rows' anchors in the content's
 // coordinates (y = 0 is the top of the content). The layout (`draw`) is a pure function of
-// `Input`; painting only walks its result.
-class LaneLayer : public QWidget
+// `Input`; painting only walks its result. The list that shows the rows keeps one layer, hands
+// it what changed, and has it paint over the rows.
+class LaneLayer
 {
-    Q_OBJECT
 public:
     static constexpr qreal laneX = 30;     // every lane and mark lies on this vertical
     static constexpr qreal slotWidth = 12; // side lane i runs at laneX + i × slotWidth
@@ -78,18 +77,15 @@ public:
     // `exposed`.
     static void paint(QPainter& painter, const Lanes& lanes, const QRectF& exposed);
 
-    explicit LaneLayer(QWidget* parent = nullptr);
-
     const Input& input() const { return input_; }
-    // Lays the lanes out again on the next paint; an equal input changes nothing.
-    void setInput(const Input& input);
+    // Whether the lanes change: they are laid out again when next asked for; an equal input
+    // changes nothing.
+    bool setInput(const Input& input);
     // The rows' new anchors after a layout of the content, everything else kept.
-    void setAnchors(const LaneKey::Anchors& anchors);
-    // The lanes as last laid out, laying them out first when the input changed.
+    bool setAnchors(const LaneKey::Anchors& anchors);
+    // The lanes for the input, laid out when first asked for after a change.
     const Lanes& lanes() const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter, const QRectF& exposed) const { paint(painter, lanes(), exposed); }
 
 private:
     Input input_;

@@ -290,17 +290,21 @@ TEST(LaneLayer, CentresEveryMarkOnTheLane)
     }
 }
 
-TEST(LaneLayer, TheWidgetLaysOutAgainOnlyForNewAnchors)
+TEST(LaneLayer, LaysOutAgainOnlyWhenTheInputChanges)
 {
     const Bank::Track shown = track({lesson("A", {"a1"})});
     LaneLayer layer;
-    layer.setInput({.track = shown, .anchors = anchorsFor(shown)});
+    EXPECT_TRUE(layer.setInput({.track = shown, .anchors = anchorsFor(shown)}));
     EXPECT_EQ(layer.lanes().steps.value(0).y, 70);
+    EXPECT_FALSE(layer.setAnchors(anchorsFor(shown))) << "the same anchors again";
     LaneKey::Anchors moved = anchorsFor(shown);
     moved[LaneKey::step("a1")].ry() += 25;
-    layer.setAnchors(moved);
+    EXPECT_TRUE(layer.setAnchors(moved));
     EXPECT_EQ(layer.lanes().steps.value(0).y, 95);
-    EXPECT_TRUE(layer.testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks go to the rows below";
+    LaneLayer::Input folded = layer.input();
+    folded.folded = {"A"};
+    EXPECT_TRUE(layer.setInput(folded));
+    EXPECT_TRUE(layer.lanes().steps.isEmpty());
 }
 
 } // namespace
