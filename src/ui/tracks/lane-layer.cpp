@@ -93,7 +93,8 @@ LaneLayer::Lanes LaneLayer::draw(const Input& input)
     QHash<QString, qsizetype> indexOf; // the first lesson of each id
     for (qsizetype i = 0; i < lessons.size(); ++i) {
         const Bank::Track::Lesson& lesson = lessons[i];
-        indexOf.insert(lesson.id, std::min(indexOf.value(lesson.id, i), i));
+        if (!indexOf.contains(lesson.id))
+            indexOf.insert(lesson.id, i);
         const auto head = input.anchors.constFind(LaneKey::head(lesson.id));
         if (head == input.anchors.cend())
             continue;
