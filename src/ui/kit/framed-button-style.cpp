@@ -8,7 +8,12 @@ FramedButtonStyle::FramedButtonStyle(const QString& text, const QColor& hover, Q
     : StyledButton(parent), hover_(hover)
 {
     setText(text);
-    setFont(Theme::tracked(Theme::font(Theme::Caps::medium, 10.5), 1.89));
+    setFont(labelFont());
+}
+
+QFont FramedButtonStyle::labelFont()
+{
+    return Theme::tracked(Theme::font(Theme::Caps::medium, 10.5), 1.89);
 }
 
 QColor FramedButtonStyle::frameColor() const
@@ -18,19 +23,22 @@ QColor FramedButtonStyle::frameColor() const
 
 QSize FramedButtonStyle::sizeHint() const
 {
-    return paddedLabel(5, 10, 5, 9);
+    return paddedLabel(top, leading, bottom, trailing);
 }
 
 void FramedButtonStyle::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setOpacity(isDown() ? 0.8 : 1);
-    if (hovering()) {
-        QColor wash = Theme::ink();
-        wash.setAlphaF(0.04f);
-        painter.fillRect(rect(), wash);
-    }
-    painter.setPen(QPen(frameColor(), 1));
-    painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
-    drawLabel(painter, QPointF(10, 5), Theme::ink());
+    paintFrame(painter, rect(), hovering(), hover_);
+    drawLabel(painter, QPointF(leading, top), Theme::ink());
+}
+
+void paintFrame(QPainter& painter, const QRectF& rect, bool hovering, const QColor& hover)
+{
+    if (hovering)
+        painter.fillRect(rect, Theme::withOpacity(Theme::ink(), 0.04));
+    painter.setPen(QPen(hovering ? hover : Theme::ruleStrong(), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
 }

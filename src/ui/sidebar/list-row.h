@@ -11,7 +11,8 @@ class QPainter;
 class SpringSet;
 
 // What a click on a control of a row asks for. Each control names the one operation the
-// sidebar calls for it, with the id of the group, level, section, lesson or question.
+// sidebar calls for it, with the id of the group, level, section, lesson or question (or of
+// the LeetCode 75 section, or the track's number).
 struct RowPress
 {
     enum class Control {
@@ -19,6 +20,7 @@ struct RowPress
         checkGroup, checkTopic, checkSection, checkLesson,
         showGroup, showTopic, showSection, showLesson,
         open,
+        foldLeetCode, goOnTrack, // a LeetCode 75 section's id; a track's number
     };
     Control control;
     QString id;

@@ -9,6 +9,10 @@ RowFont::RowFont(const QString& face, qreal size, qreal tracking)
 {
 }
 
+RowFont::RowFont(const QFont& font) : font(font), metrics(font)
+{
+}
+
 qreal RowFont::wrapped(const QString& text, qreal width) const
 {
     return metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();

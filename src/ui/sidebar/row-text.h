@@ -13,6 +13,7 @@ class QPainter;
 struct RowFont
 {
     RowFont(const QString& face, qreal size, qreal tracking = 0);
+    explicit RowFont(const QFont& font);
 
     QFont font;
     QFontMetricsF metrics;

@@ -145,7 +145,7 @@ QPointF SidebarList::inList(QPointF point) const
     return point + QPointF(0, verticalScrollBar()->value());
 }
 
-SidebarList::Hit SidebarList::hitAt(QPointF point) const
+SidebarList::Hit SidebarList::hitAt(QPointF point, bool disabledToo) const
 {
     const QPointF at = inList(point);
     for (int i = firstInSight(at.y()); i < placed_.size(); ++i) {
@@ -156,7 +156,7 @@ SidebarList::Hit SidebarList::hitAt(QPointF point) const
             continue;
         const QList<Zone> zones = placed_[i].row->zones(placed_[i].rect, *motion_);
         for (int z = 0; z < zones.size(); ++z)
-            if (zones[z].enabled && zones[z].rect.intersected(shown).contains(at))
+            if ((zones[z].enabled || disabledToo) && zones[z].rect.intersected(shown).contains(at))
                 return {i, z};
     }
     return {};
@@ -232,8 +232,9 @@ bool SidebarList::viewportEvent(QEvent* event)
         setHovered({});
         break;
     case QEvent::ToolTip: {
+        // A control that takes no clicks still says why in its tooltip.
         const auto* help = static_cast<QHelpEvent*>(event);
-        const Hit hit = hitAt(help->pos());
+        const Hit hit = hitAt(help->pos(), true);
         const QString tip = hit.row < 0 ? QString() : placed_[hit.row].row->zones(placed_[hit.row].rect, *motion_).at(hit.zone).tooltip;
         if (tip.isEmpty())
             QToolTip::hideText();

@@ -79,7 +79,8 @@ private:
 
     void layOut();
     void aim();
-    Hit hitAt(QPointF point) const;
+    // The control under a point; a control that takes no clicks only when `disabledToo`.
+    Hit hitAt(QPointF point, bool disabledToo = false) const;
     void setHovered(Hit hit);
     void followPointer();
     QPointF inList(QPointF point) const;

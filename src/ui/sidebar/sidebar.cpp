@@ -12,17 +12,20 @@
 #include "ui/sidebar/sidebar-list.h"
 #include "ui/sidebar/sidebar-rows.h"
 #include "ui/sidebar/sidebar-top.h"
+#include "ui/tracks/leetcode-foot.h"
+#include "ui/tracks/leetcode-list.h"
 
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 Sidebar::Sidebar(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), top_(new SidebarTop(this)), overall_(new Overall(this)),
       chooseBy_(new ChooseBy(this)), list_(new SidebarList(this)), foot_(new SidebarFoot(this)),
-      rule_(new Rule(Theme::rule(), 1, 0, this))
+      leetCodeFoot_(new LeetCodeFoot(this)), rule_(new Rule(Theme::rule(), 1, 0, this))
 {
     setObjectName(QStringLiteral("sidebar"));
     auto* stack = new QVBoxLayout(this);
@@ -33,6 +36,7 @@ Sidebar::Sidebar(Practice& practice, QWidget* parent)
     stack->addWidget(chooseBy_);
     stack->addWidget(list_, 1);
     stack->addWidget(foot_);
+    stack->addWidget(leetCodeFoot_);
 
     connect(top_, &SidebarTop::sidebarToggleRequested, &practice_,
             [this] { practice_.setSidebarOpen(!practice_.kept().sidebarOpen); });
@@ -47,8 +51,9 @@ Sidebar::Sidebar(Practice& practice, QWidget* parent)
     connect(list_, &SidebarList::pressed, this, &Sidebar::press);
     connect(foot_, &SidebarFoot::allClicked, &practice_, &Practice::checkAll);
     connect(foot_, &SidebarFoot::noneClicked, &practice_, &Practice::checkNone);
-    connect(foot_->field(), &FilterField::filterEdited, &practice_, &Practice::setFilter);
-    connect(&practice_, &Practice::filterFocusChanged, foot_->field(), &FilterField::startTyping);
+    for (FilterField* field : {foot_->field(), leetCodeFoot_->field()})
+        connect(field, &FilterField::filterEdited, &practice_, &Practice::setFilter);
+    connect(&practice_, &Practice::filterFocusChanged, this, [this] { field()->startTyping(); });
 
     connect(&practice_, &Practice::bankChanged, this, [this] {
         matching_.reset();
@@ -60,7 +65,7 @@ Sidebar::Sidebar(Practice& practice, QWidget* parent)
     followKept(this, practice_, &Sidebar::redrawChoice, &Kept::byLeetCode, &Kept::choosing);
     followKept(this, practice_, &Sidebar::placeLeetCode, &Kept::byLeetCode);
     followKept(this, practice_, &Sidebar::redrawList, &Kept::checked, &Kept::offLessons, &Kept::folded,
-               &Kept::foldedSections, &Kept::choosing, &Kept::byLeetCode, &Kept::right);
+               &Kept::foldedSections, &Kept::choosing, &Kept::byLeetCode, &Kept::right, &Kept::foldedLeetCode);
     followKept(this, practice_, &Sidebar::redrawFoot, &Kept::checked, &Kept::offLessons, &Kept::choosing,
                &Kept::byLeetCode, &Kept::track);
     connect(&practice_, &Practice::roundChanged, this, &Sidebar::redrawList);
@@ -72,6 +77,7 @@ Sidebar::Sidebar(Practice& practice, QWidget* parent)
     redrawList();
     redrawFoot();
     foot_->field()->setFilter(practice_.filter());
+    leetCodeFoot_->field()->setFilter(practice_.filter());
 }
 
 QString Sidebar::onTheirWay(const QString& host)
@@ -98,6 +104,8 @@ void Sidebar::press(const RowPress& press)
     case C::showSection: return show(Kind::section, press.id);
     case C::showLesson: return show(Kind::lesson, press.id);
     case C::open: return practice_.open(press.id);
+    case C::foldLeetCode: return practice_.toggleFoldLeetCode(press.id);
+    case C::goOnTrack: return practice_.goOnTrack(press.id.toLongLong(), false);
     }
     Q_UNREACHABLE();
 }
@@ -105,6 +113,16 @@ void Sidebar::press(const RowPress& press)
 bool Sidebar::filtering() const
 {
     return !Bank::LeetCode::words(practice_.filter()).isEmpty();
+}
+
+bool Sidebar::byLeetCode() const
+{
+    return practice_.kept().byLeetCode.value_or(false);
+}
+
+FilterField* Sidebar::field() const
+{
+    return byLeetCode() ? leetCodeFoot_->field() : foot_->field();
 }
 
 const QList<Question>& Sidebar::matching()
@@ -122,7 +140,7 @@ void Sidebar::redrawOverall()
 void Sidebar::redrawChoice()
 {
     const Kept& kept = practice_.kept();
-    if (kept.byLeetCode.value_or(false))
+    if (byLeetCode())
         chooseBy_->setChosen(ChooseBy::Way::leetCode);
     else
         chooseBy_->setChosen(kept.choosing == Choosing::lessons ? ChooseBy::Way::lesson : ChooseBy::Way::level);
@@ -134,9 +152,8 @@ QList<ListBlock> Sidebar::blocks()
     const Kept& kept = practice_.kept();
     if (bank.questions.isEmpty())
         return {messageRows(onTheirWay(practice_.server().host()))};
-    if (kept.byLeetCode.value_or(false))
-        return {messageRows(QStringLiteral("The LeetCode 75 and their tracks come with the next questions from ")
-                            + practice_.server().host() + QLatin1Char('.'))};
+    if (byLeetCode())
+        return leetCodeList(practice_);
     const bool byLesson = kept.choosing == Choosing::lessons;
     if (filtering())
         return filteredRows(practice_, matching(), byLesson);
@@ -158,11 +175,34 @@ void Sidebar::redrawList()
 
 void Sidebar::redrawFoot()
 {
+    foot_->setVisible(!byLeetCode());
+    leetCodeFoot_->setVisible(byLeetCode());
+    if (byLeetCode())
+        return redrawLeetCodeFoot();
     const qsizetype all = practice_.bank().questions.size();
     if (filtering())
         foot_->showMatching(matching().size(), all);
     else
         foot_->showInPlay(practice_.pool().size(), all);
+}
+
+// The foot counts the problems the filter leaves of the whole 75, or the Mediums with a track.
+void Sidebar::redrawLeetCodeFoot()
+{
+    const Bank& bank = practice_.bank();
+    const auto problems = [](const QList<Bank::LeetCodeSection>& sections, auto counts) {
+        qsizetype count = 0;
+        for (const Bank::LeetCodeSection& section : sections)
+            count += std::count_if(section.problems.cbegin(), section.problems.cend(), counts);
+        return count;
+    };
+    const auto any = [](const Bank::LeetCode&) { return true; };
+    if (filtering())
+        leetCodeFoot_->showMatching(problems(bank.leetcodeMatching(practice_.filter()), any), problems(bank.leetcode, any));
+    else
+        leetCodeFoot_->showTracks(bank.tracks.size(), problems(bank.leetcode, [](const Bank::LeetCode& problem) {
+                                      return problem.level != QLatin1String("Easy");
+                                  }));
 }
 
 // A new highlight lights the overall figure and the rows it touched for a moment.
@@ -182,9 +222,10 @@ void Sidebar::followFilter()
 {
     matching_.reset();
     foot_->field()->setFilter(practice_.filter());
+    leetCodeFoot_->field()->setFilter(practice_.filter());
     redrawList();
     redrawFoot();
-    if (!practice_.kept().byLeetCode.value_or(false)) {
+    if (!byLeetCode()) {
         list_->scrollToTop(QStringLiteral("filtered-top"));
         return;
     }
@@ -197,7 +238,7 @@ void Sidebar::followFilter()
 // else the one whose problem is on screen.
 void Sidebar::placeLeetCode()
 {
-    if (!practice_.kept().byLeetCode.value_or(false))
+    if (!byLeetCode())
         return;
     const std::optional<qint64> left = practice_.leftTrack();
     const Round* round = practice_.round();

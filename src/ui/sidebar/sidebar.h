@@ -8,6 +8,8 @@
 #include <optional>
 
 class ChooseBy;
+class FilterField;
+class LeetCodeFoot;
 class Overall;
 class Practice;
 class Rule;
@@ -19,7 +21,7 @@ struct RowPress;
 
 // The sidebar at the window's leading edge: its top strip, the overall score, the ways of
 // choosing, the list of groups and levels or sections and lessons (or of what the filter
-// found), and the foot with the filter. Every control calls one operation of the engine;
+// found, or the LeetCode 75), and the foot with the filter. Every control calls one operation of the engine;
 // the sidebar keeps nothing of its own beyond what its views show.
 class Sidebar : public QWidget
 {
@@ -35,6 +37,7 @@ public:
     ChooseBy* chooseBy() const { return chooseBy_; }
     SidebarList* list() const { return list_; }
     SidebarFoot* foot() const { return foot_; }
+    LeetCodeFoot* leetCodeFoot() const { return leetCodeFoot_; }
 
     // The message of an empty bank, naming where the questions come from.
     static QString onTheirWay(const QString& host);
@@ -50,11 +53,15 @@ private:
     void redrawChoice();
     void redrawList();
     void redrawFoot();
+    void redrawLeetCodeFoot();
     QList<ListBlock> blocks();
     void followFlash();
     void followFilter();
     void placeLeetCode();
     bool filtering() const;
+    bool byLeetCode() const;
+    // The filter field of the foot in sight.
+    FilterField* field() const;
     const QList<Question>& matching();
 
     Practice& practice_;
@@ -63,6 +70,7 @@ private:
     ChooseBy* chooseBy_;
     SidebarList* list_;
     SidebarFoot* foot_;
+    LeetCodeFoot* leetCodeFoot_;
     Rule* rule_;
     std::optional<QList<Question>> matching_; // the bank's questions the filter finds, once per filter
     std::optional<QUuid> flash_;

@@ -29,6 +29,19 @@ private:
     QString identity_;
 };
 
+// Empty room of a fixed height under a block's rows.
+class GapRow final : public ListRow
+{
+public:
+    explicit GapRow(qreal height) : height_(height) {}
+
+    qreal height(qreal, const SpringSet&) const override { return height_; }
+    void paint(QPainter&, const RowLook&) const override {}
+
+private:
+    qreal height_;
+};
+
 // The head of a part of the found questions: a rule above, the part's name in small
 // capitals and, at the far end, how many problems it holds.
 class PartHead final : public ListRow
