@@ -1,6 +1,7 @@
-// The sidebar on the generated 5,000-question bank: its first frame by level and by lesson,
-// one keystroke in the filter field to the list redrawn, and a level's check box clicked to
-// every share and bar redrawn. Each must stay within a frame (16 ms; 30 ms for the first).
+// The sidebar on the generated 5,000-question bank: its first frame by level, by lesson and by
+// the LeetCode 75, one keystroke in the filter field to the list redrawn, and a level's check
+// box clicked to every share and bar redrawn. Each must stay within a frame (16 ms; 30 ms for
+// the first by level and by lesson, 16 ms for the 75).
 // Run: build/bench/bench_ui --benchmark_filter=Sidebar
 
 #include "engine/practice.h"
@@ -47,21 +48,20 @@ struct Engine
     std::unique_ptr<Practice> practice;
 };
 
-// The sidebar as tall as the window's default height, painted at once.
-std::unique_ptr<Sidebar> shown(Practice& practice)
+// The sidebar as tall as the window's default height (or as asked), painted at once.
+std::unique_ptr<Sidebar> shown(Practice& practice, int height = 900)
 {
     auto sidebar = std::make_unique<Sidebar>(practice);
-    sidebar->resize(Sidebar::width, 900);
+    sidebar->resize(Sidebar::width, height);
     sidebar->show();
     sidebar->repaint();
     return sidebar;
 }
 
-void firstFrame(benchmark::State& state, Choosing way)
+void firstFrame(benchmark::State& state, Engine& engine, int height = 900)
 {
-    Engine engine(way);
     for (auto _ : state) {
-        std::unique_ptr<Sidebar> sidebar = shown(*engine.practice);
+        std::unique_ptr<Sidebar> sidebar = shown(*engine.practice, height);
         state.PauseTiming();
         sidebar.reset();
         QCoreApplication::processEvents();
@@ -70,11 +70,34 @@ void firstFrame(benchmark::State& state, Choosing way)
     state.counters["questions"] = double(engine.practice->bank().questions.size());
 }
 
-void BM_SidebarFirstFrameByLevel(benchmark::State& state) { firstFrame(state, Choosing::topics); }
+void BM_SidebarFirstFrameByLevel(benchmark::State& state)
+{
+    Engine engine(Choosing::topics);
+    firstFrame(state, engine);
+}
 BENCHMARK(BM_SidebarFirstFrameByLevel)->Unit(benchmark::kMillisecond);
 
-void BM_SidebarFirstFrameByLesson(benchmark::State& state) { firstFrame(state, Choosing::lessons); }
+void BM_SidebarFirstFrameByLesson(benchmark::State& state)
+{
+    Engine engine(Choosing::lessons);
+    firstFrame(state, engine);
+}
 BENCHMARK(BM_SidebarFirstFrameByLesson)->Unit(benchmark::kMillisecond);
+
+// The LeetCode 75 way: all 75 rows and their sections made and laid out, with a third of
+// their questions solved. At the window's height only the rows in sight are painted; at
+// 5,000 points every row of the list is.
+void BM_SidebarFirstFrameLeetCode(benchmark::State& state)
+{
+    Engine engine(Choosing::topics);
+    engine.practice->chooseLeetCode();
+    firstFrame(state, engine, int(state.range(0)));
+    qsizetype problems = 0;
+    for (const Bank::LeetCodeSection& section : engine.practice->bank().leetcode)
+        problems += section.problems.size();
+    state.counters["problems"] = double(problems);
+}
+BENCHMARK(BM_SidebarFirstFrameLeetCode)->Arg(900)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void press(QWidget& widget, Qt::Key key, const QString& text)
 {

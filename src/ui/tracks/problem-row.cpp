@@ -36,8 +36,12 @@ ProblemRow::Label ProblemRow::label(qreal width, qreal top, const RowFont& title
     const qreal ascent = qMax(qMax(numberFont().ascent(), titleFont.ascent()), side.isEmpty() ? 0 : noteFont().ascent());
     const qreal baseline = top + ascent;
     const qreal titleTop = baseline - titleFont.ascent();
+    if (titleWidth != measuredWidth_) {
+        measuredWidth_ = titleWidth;
+        titleHeight_ = titleFont.wrapped(title, titleWidth);
+    }
     const qreal bottom = qMax(baseline + qMax(numberFont().descent(), side.isEmpty() ? 0 : noteFont().descent()),
-                              titleTop + titleFont.wrapped(title, titleWidth));
+                              titleTop + titleHeight_);
     return {baseline, titleLeft, titleTop, titleWidth, bottom};
 }
 

@@ -53,4 +53,10 @@ protected:
     Zone openZone(const QRectF& area, const QString& side) const;
     // rowOn behind the question on screen, the side colour elsewhere.
     QColor ground() const;
+
+private:
+    // The wrapped title's height, measured once per width: the list lays its rows out again
+    // on every frame of a fold.
+    mutable qreal measuredWidth_ = -1;
+    mutable qreal titleHeight_ = 0;
 };
