@@ -330,6 +330,48 @@ TEST_F(LeetCodeListTest, AProblemWithoutAQuestionIsDimmedWithAHalfBoxOrAHollowDi
     EXPECT_EQ(onScreen(), before) << "a problem without a question takes no click";
 }
 
+TEST_F(LeetCodeListTest, HoveringLightsTheTitleOrTheTrackButtonsFrame)
+{
+    open();
+    practice->open(QStringLiteral("s1")); // a step: no row of the 75 is the current one
+    const auto three = problem<MediumRow>(3);
+    const auto one = problem<EasyRow>(1);
+    const QRectF track = three->zones(QRectF(0, 0, Sidebar::width, three->height(Sidebar::width, SpringSet())),
+                                      SpringSet()).at(MediumRow::trackButton).rect;
+    // The frame's top edge, away from the label, four pixels to the point.
+    const QRect frameTop(qRound(track.center().x() * 4), qRound(track.top() * 4), 1, 4);
+    const QRect titles(84 * 4, 0, 200 * 4, 20 * 4);
+    const struct {
+        const char* name;
+        std::shared_ptr<const ListRow> row;
+        int hovered;
+        QRect area;
+        QColor strongest;
+    } cases[] = {
+        {"an Easy's title, resting", one, -1, titles, Theme::ink2()},
+        {"an Easy's title, hovered", one, 0, titles, Theme::ink()},
+        {"a Medium's title, resting", three, -1, titles, Theme::ink()},
+        {"a Medium's title, hovered", three, MediumRow::mainButton, titles, Qt::white},
+        {"the track button, resting", three, -1, frameTop, paint::over(Theme::ruleStrong(), Theme::side())},
+        {"the track button, hovered", three, MediumRow::trackButton, frameTop, Theme::key()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = painted(*c.row, c.hovered);
+        EXPECT_LE(paint::distance(paint::strongest(image, c.area, Theme::side()), c.strongest), 3);
+    }
+}
+
+TEST_F(LeetCodeListTest, FilterProblemsFocusesTheFieldOfTheFootInSight)
+{
+    open();
+    sidebar->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sidebar.get()));
+    practice->focusFilter();
+    EXPECT_TRUE(sidebar->leetCodeFoot()->field()->typing());
+    EXPECT_FALSE(sidebar->foot()->field()->typing());
+}
+
 TEST_F(LeetCodeListTest, TheRowOnScreenIsFilledAndItsMarkStandsOnTheSameGround)
 {
     open();
