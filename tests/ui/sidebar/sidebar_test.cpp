@@ -1,5 +1,3 @@
-#include "engine/engine_support.h"
-#include "ui/paint.h"
 #include "ui/kit/filter-field.h"
 #include "ui/kit/small-caps.h"
 #include "ui/kit/spring-set.h"
@@ -8,6 +6,7 @@
 #include "ui/sidebar/choose-tab.h"
 #include "ui/sidebar/found-row.h"
 #include "ui/sidebar/overall.h"
+#include "ui/sidebar/sidebar_fixture.h"
 #include "ui/sidebar/sidebar-foot.h"
 #include "ui/sidebar/sidebar-list.h"
 #include "ui/sidebar/sidebar-rows.h"
@@ -60,18 +59,10 @@ QByteArray sidebarBank()
         .toJson(QJsonDocument::Compact);
 }
 
-template <typename T>
-std::shared_ptr<const T> as(const Row& row)
-{
-    return std::dynamic_pointer_cast<const T>(row);
-}
-
 // A sidebar over a real engine on the small bank above, every group unfolded.
-class SidebarTest : public EngineTest
+class SidebarTest : public SidebarFixture
 {
 protected:
-    static void SetUpTestSuite() { paint::registerFontsOnce(); }
-
     // A fresh learner each time, whatever an earlier case of the test saved.
     Sidebar& open(const QByteArray& bank = sidebarBank())
     {
@@ -81,45 +72,6 @@ protected:
         practice->setKept(kept);
         return show();
     }
-
-    Sidebar& show()
-    {
-        sidebar = std::make_unique<Sidebar>(*practice);
-        sidebar->resize(Sidebar::width, 900);
-        sidebar->show();
-        QCoreApplication::processEvents();
-        return *sidebar;
-    }
-
-    SidebarList& list() const { return *sidebar->list(); }
-
-    std::optional<SidebarList::Control> control(const QString& name) const
-    {
-        for (const SidebarList::Control& control : list().controls())
-            if (control.zone.name == name)
-                return control;
-        return std::nullopt;
-    }
-
-    void click(const QString& name)
-    {
-        const std::optional<SidebarList::Control> found = control(name);
-        ASSERT_TRUE(found) << name.toStdString();
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, found->zone.rect.center().toPoint());
-    }
-
-    // The rows the list shows now, of one kind.
-    template <typename T>
-    QList<std::shared_ptr<const T>> shown() const
-    {
-        QList<std::shared_ptr<const T>> rows;
-        for (const SidebarList::Placed& placed : list().placed())
-            if (auto row = as<T>(placed.row))
-                rows.append(row);
-        return rows;
-    }
-
-    std::unique_ptr<Sidebar> sidebar;
 };
 
 TEST_F(SidebarTest, GroupHeadsShowTheirChecksSharesAndWaitingLevels)

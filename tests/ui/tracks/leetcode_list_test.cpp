@@ -1,12 +1,8 @@
-#include "engine/engine_support.h"
-#include "ui/paint.h"
-#include "ui/find.h"
 #include "ui/kit/filter-field.h"
 #include "ui/kit/glow.h"
 #include "ui/kit/spring-set.h"
+#include "ui/sidebar/sidebar_fixture.h"
 #include "ui/sidebar/sidebar-foot.h"
-#include "ui/sidebar/sidebar-list.h"
-#include "ui/sidebar/sidebar.h"
 #include "ui/sidebar/text-rows.h"
 #include "ui/tracks/easy-row.h"
 #include "ui/tracks/leetcode-foot.h"
@@ -17,9 +13,7 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTest>
 #include <QToolTip>
-#include <functional>
 
 namespace {
 
@@ -54,17 +48,9 @@ QByteArray leetCodeBank()
     return bankJson(questions, QJsonArray{track(3, "m1", {"s1", "s2"}), track(5, "s2", {})}, leetcode);
 }
 
-template <typename T>
-std::shared_ptr<const T> as(const Row& row)
-{
-    return std::dynamic_pointer_cast<const T>(row);
-}
-
-// A sidebar in the LeetCode 75 way over a real engine on the bank above.
-class LeetCodeListTest : public EngineTest
+class LeetCodeListTest : public SidebarFixture
 {
 public: // the cases' tables reach the helpers through the fixture
-    static void SetUpTestSuite() { paint::registerFontsOnce(); }
 
     // A fresh learner each time, whatever an earlier case of the test saved.
     Sidebar& open(const QByteArray& bank = leetCodeBank())
@@ -73,46 +59,6 @@ public: // the cases' tables reach the helpers through the fixture
         practice->setKept(Kept::fresh(practice->bank()));
         practice->chooseLeetCode();
         return show();
-    }
-
-    Sidebar& show()
-    {
-        sidebar = std::make_unique<Sidebar>(*practice);
-        sidebar->resize(Sidebar::width, 900);
-        sidebar->show();
-        QCoreApplication::processEvents();
-        return *sidebar;
-    }
-
-    SidebarList& list() const { return *sidebar->list(); }
-
-    // The control in sight with this accessible name, or that reports this press.
-    std::optional<SidebarList::Control> control(const std::function<bool(const Zone&)>& is) const
-    {
-        for (const SidebarList::Control& control : list().controls())
-            if (is(control.zone))
-                return control;
-        return std::nullopt;
-    }
-    std::optional<SidebarList::Control> control(const QString& name) const
-    {
-        return control([&](const Zone& zone) { return zone.name == name; });
-    }
-
-    void click(const std::optional<SidebarList::Control>& found)
-    {
-        ASSERT_TRUE(found);
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, found->zone.rect.center().toPoint());
-    }
-
-    template <typename T>
-    QList<std::shared_ptr<const T>> shown() const
-    {
-        QList<std::shared_ptr<const T>> rows;
-        for (const SidebarList::Placed& placed : list().placed())
-            if (auto row = as<T>(placed.row))
-                rows.append(row);
-        return rows;
     }
 
     // The row of a problem as the list shows it now.
@@ -140,8 +86,6 @@ public: // the cases' tables reach the helpers through the fixture
         practice->open(id);
         practice->settle(practice->round(), pass());
     }
-
-    std::unique_ptr<Sidebar> sidebar;
 };
 
 // One row painted alone on the side colour, four pixels to the point so that thin lines cover
