@@ -14,8 +14,48 @@
 #include <QTextFrame>
 #include <memory>
 
+namespace {
+
+constexpr int frame = 1;        // the soft frame's width, on every side
+constexpr qreal lineGap = 0.5; // between lines, of the code's size
+
+// The code coloured at `size`, with the inset around it and the space between its lines.
+void fill(QTextDocument* document, const QString& code, qreal size)
+{
+    Highlighter::attributed(document, CodeBlock::trimmed(code), size);
+    document->setDocumentMargin(0);
+    // The inset lives inside the document, so it scrolls sideways with the code.
+    QTextFrameFormat inset = document->rootFrame()->frameFormat();
+    inset.setTopMargin(12);
+    inset.setBottomMargin(12);
+    inset.setLeftMargin(14);
+    inset.setRightMargin(14);
+    document->rootFrame()->setFrameFormat(inset);
+    QTextBlockFormat spacing;
+    spacing.setLineHeight(size * lineGap, QTextBlockFormat::LineDistanceHeight);
+    QTextCursor all(document);
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(spacing);
+    document->clearUndoRedoStacks();
+}
+
+// A document's size when none of its lines wraps (it is laid out again for that).
+QSizeF unwrapped(QTextDocument& document)
+{
+    document.setTextWidth(-1);
+    return QSizeF(document.idealWidth(), document.size().height());
+}
+
+// The frame around a document of that size.
+QSize framed(QSizeF document)
+{
+    return QSize(qCeil(document.width()), qCeil(document.height())) + QSize(2 * frame, 2 * frame);
+}
+
+} // namespace
+
 CodeBlock::CodeBlock(const QString& code, qreal size, bool scrolls, QWidget* parent)
-    : QWidget(parent), scrolls_(scrolls), spacing_(size * 0.5), text_(new QTextEdit(this))
+    : QWidget(parent), scrolls_(scrolls), spacing_(size * lineGap), text_(new QTextEdit(this))
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     policy.setHeightForWidth(true);
@@ -35,22 +75,7 @@ CodeBlock::CodeBlock(const QString& code, qreal size, bool scrolls, QWidget* par
     colours.setBrush(QPalette::HighlightedText, Qt::NoBrush);
     text_->setPalette(colours);
 
-    QTextDocument* document = text_->document();
-    Highlighter::attributed(document, trimmed(code), size);
-    document->setDocumentMargin(0);
-    // The inset lives inside the document, so it scrolls sideways with the code.
-    QTextFrameFormat inset = document->rootFrame()->frameFormat();
-    inset.setTopMargin(12);
-    inset.setBottomMargin(12);
-    inset.setLeftMargin(14);
-    inset.setRightMargin(14);
-    document->rootFrame()->setFrameFormat(inset);
-    QTextBlockFormat spacing;
-    spacing.setLineHeight(spacing_, QTextBlockFormat::LineDistanceHeight);
-    QTextCursor all(document);
-    all.select(QTextCursor::Document);
-    all.mergeBlockFormat(spacing);
-    document->clearUndoRedoStacks();
+    fill(text_->document(), code, size);
     connect(text_->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { updateGeometry(); });
 }
 
@@ -78,26 +103,60 @@ void CodeBlock::setMarks(const QList<bool>& marks)
     update();
 }
 
+QSize CodeBlock::natural(const QString& code, qreal size)
+{
+    QTextDocument document;
+    fill(&document, code, size);
+    return framed(unwrapped(document));
+}
+
+int CodeBlock::scrollerHeight()
+{
+    // The style is set before any view is made, and stays.
+    static const int height = QScrollBar(Qt::Horizontal).sizeHint().height();
+    return height;
+}
+
+// Laying out code is dear and layouts ask the same few widths many times over: a scrolling
+// block's lines never wrap, so its size is measured once; a wrapping one keeps each width's.
 int CodeBlock::heightForWidth(int width) const
 {
-    // Measure on a copy so that asking does not disturb the shown layout.
+    const QSizeF natural = unwrappedSize();
+    const int room = width - 2 * frame;
+    const int height = framed(natural).height();
+    if (scrolls_)
+        return height + (natural.width() > room ? text_->horizontalScrollBar()->sizeHint().height() : 0);
+    if (natural.width() <= room)
+        return height;
+    const auto kept = heights_.constFind(width);
+    if (kept != heights_.cend())
+        return *kept;
     std::unique_ptr<QTextDocument> probe(text_->document()->clone());
-    probe->setTextWidth(scrolls_ ? -1 : qMax(1, width - 2));
-    int height = qCeil(probe->size().height()) + 2;
-    if (scrolls_ && probe->idealWidth() > width - 2)
-        height += text_->horizontalScrollBar()->sizeHint().height();
-    return height;
+    probe->setTextWidth(qMax(1, room));
+    const int wrapped = qCeil(probe->size().height()) + 2 * frame;
+    heights_.insert(width, wrapped);
+    return wrapped;
 }
 
 QSize CodeBlock::sizeHint() const
 {
-    const int width = qCeil(text_->document()->idealWidth()) + 2;
+    const int width = framed(unwrappedSize()).width();
     return QSize(width, heightForWidth(width));
+}
+
+// Measured on a copy, once, so that asking does not disturb the shown layout.
+QSizeF CodeBlock::unwrappedSize() const
+{
+    if (!natural_) {
+        std::unique_ptr<QTextDocument> probe(text_->document()->clone());
+        natural_ = unwrapped(*probe);
+    }
+    return *natural_;
 }
 
 void CodeBlock::resizeEvent(QResizeEvent*)
 {
-    text_->setGeometry(rect().adjusted(1, 1, -1, -1)); // inside the frame
+    text_->setGeometry(rect().adjusted(frame, frame, -frame, -frame));
 }
 
 void CodeBlock::paintEvent(QPaintEvent*)

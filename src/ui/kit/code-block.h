@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QTextEdit;
 
@@ -16,6 +18,10 @@ public:
 
     // The code with its leading and trailing line breaks removed (spaces stay).
     static QString trimmed(const QString& code);
+    // The size of a block of `code` at `size` whose lines do not wrap, measured without making
+    // one; a scrolling block that is narrower than this adds its scroller's height.
+    static QSize natural(const QString& code, qreal size);
+    static int scrollerHeight();
 
     QString code() const;
     // Marks lines of the code by their place, each painted on a faint ground with a bar down its
@@ -32,8 +38,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QSizeF unwrappedSize() const;
+
     bool scrolls_;
     qreal spacing_; // between lines
     QTextEdit* text_;
     QList<bool> marks_;
+    mutable std::optional<QSizeF> natural_; // the code's size with no line wrapped
+    mutable QHash<int, int> heights_;       // a wrapping block's height at each width asked
 };

@@ -62,12 +62,15 @@ QRect QuestionList::rowRect(const QString& id) const
 
 int QuestionList::heightForWidth(int width) const
 {
+    if (width == laidOutWidth_)
+        return qCeil(layout_.height);
     return qCeil(layOut(width).height);
 }
 
+// At the width the list has: another width would lay out every open description again.
 QSize QuestionList::sizeHint() const
 {
-    return QSize(600, heightForWidth(600));
+    return QSize(width(), heightForWidth(width()));
 }
 
 QuestionList::Layout QuestionList::layOut(int width) const
@@ -109,8 +112,12 @@ void QuestionList::relayout()
     const int before = qCeil(layout_.height);
     layout_ = layOut(width());
     laidOutWidth_ = width();
-    for (const auto& [details, place] : std::as_const(layout_.details))
+    // New details are shown only once placed: shown sooner, they would lay out their
+    // description at a width they never have.
+    for (const auto& [details, place] : std::as_const(layout_.details)) {
         details->setGeometry(place);
+        details->show();
+    }
     if (qCeil(layout_.height) != before)
         updateGeometry();
     update();
@@ -138,7 +145,6 @@ void QuestionList::syncDetails()
         connect(details, &QuestionDetails::answerToggled, this, [this, id](bool show) { emit answerAsked(id, show); });
         connect(details, &QuestionDetails::openAsked, this, [this, id] { emit openAsked(id); });
         details_.insert(id, details);
-        details->show();
     }
 }
 

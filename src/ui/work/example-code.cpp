@@ -6,8 +6,8 @@
 #include <QResizeEvent>
 
 ExampleCode::ExampleCode(const QString& code, QWidget* parent)
-    : QWidget(parent), code_(code), below_(commentsBelow(code)), asIsWidth_(CodeBlock(code, codeSize, true).sizeHint().width()),
-      belowWidth_(CodeBlock(below_, codeSize, true).sizeHint().width())
+    : QWidget(parent), code_(code), below_(commentsBelow(code)), asIsSize_(CodeBlock::natural(code_, codeSize)),
+      belowSize_(below_ == code_ ? asIsSize_ : CodeBlock::natural(below_, codeSize))
 {
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     policy.setHeightForWidth(true);
@@ -17,27 +17,28 @@ ExampleCode::ExampleCode(const QString& code, QWidget* parent)
 
 ExampleCode::Form ExampleCode::formFor(int width) const
 {
-    if (asIsWidth_ <= width)
+    if (asIsSize_.width() <= width)
         return Form::asIs;
-    if (belowWidth_ <= width)
+    if (belowSize_.width() <= width)
         return Form::commentsBelow;
     return Form::scrolling;
 }
 
+// A form is chosen only where its lines fit without wrapping, so each form's height is its
+// code's own; the scrolling one adds its scroller.
 int ExampleCode::heightForWidth(int width) const
 {
-    const Form form = formFor(width);
-    std::optional<int>& height = heights_[std::size_t(form)];
-    if (!height) {
-        const QString code = form == Form::asIs ? code_ : below_;
-        height = CodeBlock(code, codeSize, form == Form::scrolling).heightForWidth(width);
+    switch (formFor(width)) {
+    case Form::asIs: return asIsSize_.height();
+    case Form::commentsBelow: return belowSize_.height();
+    case Form::scrolling: return belowSize_.height() + CodeBlock::scrollerHeight();
     }
-    return *height;
+    Q_UNREACHABLE();
 }
 
 QSize ExampleCode::sizeHint() const
 {
-    return QSize(asIsWidth_, heightForWidth(asIsWidth_));
+    return asIsSize_;
 }
 
 QSize ExampleCode::minimumSizeHint() const

@@ -2,8 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <array>
-#include <optional>
 
 // A code example that shows the first form that fits the width: the code as it is, then with
 // its result comments below their calls, then that form in a sideways scroller.
@@ -35,11 +33,9 @@ private:
 
     QString code_;
     QString below_; // the code with its comments on lines of their own
-    int asIsWidth_;
-    int belowWidth_;
-    // Each form's height, measured once: a form is chosen only where it fits without
-    // wrapping, so its height does not change with the width.
-    mutable std::array<std::optional<int>, 3> heights_;
+    // Each form's code measured with no line wrapped, without making a block for it.
+    QSize asIsSize_;
+    QSize belowSize_;
     Form form_ = Form::asIs;
     QWidget* block_ = nullptr;
 };

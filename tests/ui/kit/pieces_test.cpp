@@ -194,6 +194,31 @@ TEST_F(Pieces, CodeBlockWrapsOrScrollsSideways)
     EXPECT_LT(scrolls.heightForWidth(200), wraps.heightForWidth(200));
 }
 
+// The size of a block is known without making one, and a shown block that wraps its lines
+// still measures its unwrapped size.
+TEST_F(Pieces, CodeBlockIsMeasuredWithoutOne)
+{
+    const QString cases[] = {
+        "let total = 0",
+        "func f() {\n\n    return\n}",
+        "let numbers = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18]",
+        "\n\nx\n",
+    };
+    for (const QString& code : cases) {
+        SCOPED_TRACE(code.toStdString());
+        const QSize natural = CodeBlock::natural(code, 12);
+        CodeBlock scrolls(code, 12, true);
+        EXPECT_EQ(natural, scrolls.sizeHint());
+        CodeBlock wraps(code, 12, false);
+        wraps.resize(120, wraps.heightForWidth(120));
+        wraps.show();
+        QApplication::processEvents();
+        EXPECT_EQ(wraps.sizeHint(), natural);
+        EXPECT_EQ(wraps.heightForWidth(natural.width()), natural.height());
+        EXPECT_EQ(scrolls.heightForWidth(natural.width() - 1), natural.height() + scrolls.text()->horizontalScrollBar()->sizeHint().height());
+    }
+}
+
 TEST_F(Pieces, TextRunsBecomeSpansWithTheirColourAndWeight)
 {
     const QList<TextRun> runs{{"a < b", QColor("#102030")}, {"&", QColor("#ffffff"), QFont::Bold}, {"", QColor("#000000"), QFont::Medium}};

@@ -119,6 +119,7 @@ TEST_F(DescriptionView, CodeTakesTheFirstFormThatFits)
         const CodeBlock* block = example.findChild<CodeBlock*>();
         ASSERT_TRUE(block);
         EXPECT_EQ(block->code(), c.form == ExampleCode::Form::asIs ? code : commentsBelow(code));
+        EXPECT_EQ(example.heightForWidth(c.width), block->heightForWidth(c.width)) << "measured as it is shown";
     }
 }
 
