@@ -19,7 +19,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
 
 Sidebar::Sidebar(Practice& practice, QWidget* parent)
@@ -76,8 +75,7 @@ Sidebar::Sidebar(Practice& practice, QWidget* parent)
     redrawChoice();
     redrawList();
     redrawFoot();
-    foot_->field()->setFilter(practice_.filter());
-    leetCodeFoot_->field()->setFilter(practice_.filter());
+    showFilter();
 }
 
 QString Sidebar::onTheirWay(const QString& host)
@@ -123,6 +121,13 @@ bool Sidebar::byLeetCode() const
 FilterField* Sidebar::field() const
 {
     return byLeetCode() ? leetCodeFoot_->field() : foot_->field();
+}
+
+// Both feet show the filter, so that it stays as typed when the way of choosing changes.
+void Sidebar::showFilter()
+{
+    for (FilterField* field : {foot_->field(), leetCodeFoot_->field()})
+        field->setFilter(practice_.filter());
 }
 
 const QList<Question>& Sidebar::matching()
@@ -190,19 +195,18 @@ void Sidebar::redrawFoot()
 void Sidebar::redrawLeetCodeFoot()
 {
     const Bank& bank = practice_.bank();
-    const auto problems = [](const QList<Bank::LeetCodeSection>& sections, auto counts) {
-        qsizetype count = 0;
-        for (const Bank::LeetCodeSection& section : sections)
-            count += std::count_if(section.problems.cbegin(), section.problems.cend(), counts);
-        return count;
-    };
-    const auto any = [](const Bank::LeetCode&) { return true; };
-    if (filtering())
-        leetCodeFoot_->showMatching(problems(bank.leetcodeMatching(practice_.filter()), any), problems(bank.leetcode, any));
-    else
-        leetCodeFoot_->showTracks(bank.tracks.size(), problems(bank.leetcode, [](const Bank::LeetCode& problem) {
-                                      return problem.level != QLatin1String("Easy");
-                                  }));
+    qsizetype all = 0, mediums = 0;
+    for (const Bank::LeetCodeSection& section : bank.leetcode)
+        for (const Bank::LeetCode& problem : section.problems) {
+            ++all;
+            mediums += problem.level != QLatin1String("Easy");
+        }
+    if (!filtering())
+        return leetCodeFoot_->showTracks(bank.tracks.size(), mediums);
+    qsizetype matching = 0;
+    for (const Bank::LeetCodeSection& section : bank.leetcodeMatching(practice_.filter()))
+        matching += section.problems.size();
+    leetCodeFoot_->showMatching(matching, all);
 }
 
 // A new highlight lights the overall figure and the rows it touched for a moment.
@@ -221,8 +225,7 @@ void Sidebar::followFlash()
 void Sidebar::followFilter()
 {
     matching_.reset();
-    foot_->field()->setFilter(practice_.filter());
-    leetCodeFoot_->field()->setFilter(practice_.filter());
+    showFilter();
     redrawList();
     redrawFoot();
     if (!byLeetCode()) {

@@ -62,6 +62,7 @@ private:
     bool byLeetCode() const;
     // The filter field of the foot in sight.
     FilterField* field() const;
+    void showFilter();
     const QList<Question>& matching();
 
     Practice& practice_;
