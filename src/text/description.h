@@ -44,6 +44,7 @@ struct DescriptionPart
 QString commentsBelow(const QString& code);
 
 // Qt rich text (an HTML fragment) of `text` with its inline Markdown styled: emphasis, strong
-// emphasis, code spans and links, in the Spectral faces at `size` points. Block forms are never
-// read and white space is kept; text that cannot be parsed is shown unstyled.
-QString prose(const QString& text, qreal size);
+// emphasis, code spans and links, in the Spectral faces at `size` points, the body at `weight`
+// (400 regular, 300 light) and upright or italic. Block forms are never read and white space is
+// kept; text that cannot be parsed is shown unstyled.
+QString prose(const QString& text, qreal size, int weight = 400, bool italic = false);

@@ -42,16 +42,21 @@ QString family(const QString& name)
 class Writer
 {
 public:
-    explicit Writer(qreal size) : points(qtPoints(size)), codeFamily(Highlighter::codeFont(size).family()) {}
+    Writer(qreal size, int weight, bool italic)
+        : points(qtPoints(size)), weight(weight), italic(italic), codeFamily(Highlighter::codeFont(size).family())
+    {
+    }
 
     QString html;
 
-    // The body: the whole text in the regular Spectral face at the size, white space kept.
+    // The body: the whole text in the body's Spectral face at the size, white space kept.
     QString wrapped(const QString& body) const
     {
-        return QStringLiteral("<span style=\"font-family:'Spectral'; font-size:%1pt; font-weight:400; "
-                              "font-style:normal; white-space:pre-wrap\">")
+        return QStringLiteral("<span style=\"font-family:'Spectral'; font-size:%1pt; font-weight:%2; "
+                              "font-style:%3; white-space:pre-wrap\">")
                    .arg(points)
+                   .arg(weight)
+                   .arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"))
             + body + QStringLiteral("</span>");
     }
 
@@ -100,6 +105,8 @@ public:
 
 private:
     qreal points;
+    int weight;
+    bool italic;
     QString codeFamily;
     int emphasis = 0, strong = 0, code = 0;
 
@@ -125,7 +132,7 @@ private:
                         .arg(family(codeFamily))
                         .arg(points * 0.84);
         else if (strong > 0)
-            style = QStringLiteral("font-weight:600; font-style:normal");
+            style = QStringLiteral("font-weight:600; font-style:%1").arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"));
         else if (emphasis > 0)
             style = QStringLiteral("font-weight:400; font-style:italic");
         html += style.isEmpty() ? escapedText : QStringLiteral("<span style=\"%1\">%2</span>").arg(style, escapedText);
@@ -142,9 +149,9 @@ QString unstyled(const QString& text)
 
 } // namespace
 
-QString prose(const QString& text, qreal size)
+QString prose(const QString& text, qreal size, int weight, bool italic)
 {
-    Writer writer(size);
+    Writer writer(size, weight, italic);
     const QByteArray source = guarded(text).toUtf8();
     MD_PARSER parser{};
     parser.abi_version = 0;
