@@ -2,6 +2,7 @@
 
 #include "ui/kit/glow.h"
 #include "ui/kit/spring-set.h"
+#include "ui/kit/spring.h"
 #include "ui/kit/theme.h"
 #include "ui/sidebar/list-accessible.h"
 
@@ -13,16 +14,13 @@
 #include <QToolTip>
 #include <algorithm>
 
-namespace {
+SidebarList::SidebarList(QWidget* parent) : SidebarList(Shape{}, parent)
+{
+}
 
-// How far in from each end the rows fade, as parts of the view's height.
-constexpr qreal fadeTop = 0.015;
-constexpr qreal fadeBottom = 0.04;
-
-} // namespace
-
-SidebarList::SidebarList(QWidget* parent)
-    : QAbstractScrollArea(parent), motion_(new SpringSet(this)), glow_(new Glow(this))
+SidebarList::SidebarList(const Shape& shape, QWidget* parent)
+    : QAbstractScrollArea(parent), shape_(shape), motion_(new SpringSet(this)), glow_(new Glow(this)),
+      glide_(new Spring(shape.glideResponse, 0, this))
 {
     static const bool accessible = (ListAccessible::install(), true);
     Q_UNUSED(accessible);
@@ -38,6 +36,7 @@ SidebarList::SidebarList(QWidget* parent)
         viewport()->update();
     });
     connect(glow_, &Glow::changed, viewport(), qOverload<>(&QWidget::update));
+    connect(glide_, &Spring::valueChanged, this, [this](double value) { verticalScrollBar()->setValue(qRound(value)); });
 }
 
 void SidebarList::setBlocks(QList<ListBlock> blocks)
@@ -61,7 +60,7 @@ void SidebarList::aim()
 {
     for (const ListBlock& block : std::as_const(blocks_)) {
         if (!block.fold.isEmpty())
-            motion_->aim(block.fold, block.folded ? 0 : 1, foldResponse);
+            motion_->aim(block.fold, block.folded ? 0 : 1, shape_.foldResponse);
         for (const QList<Row>* rows : {&block.head, &block.body})
             for (const Row& row : *rows)
                 row->aim(*motion_);
@@ -74,11 +73,11 @@ void SidebarList::layOut()
     ++sightVersion_;
     placed_.clear();
     const qreal width = viewport()->width();
-    qreal y = topInset;
+    qreal y = shape_.topInset;
     bool first = true;
     for (const ListBlock& block : std::as_const(blocks_)) {
         if (!first)
-            y += spacing;
+            y += shape_.spacing;
         first = false;
         for (const Row& row : block.head) {
             const qreal height = row->height(width, *motion_);
@@ -101,10 +100,12 @@ void SidebarList::layOut()
         }
         y += clip.height();
     }
-    contentHeight_ = y + bottomInset;
+    contentHeight_ = y + shape_.bottomInset;
     QScrollBar* bar = verticalScrollBar();
     bar->setPageStep(viewport()->height());
     bar->setRange(0, std::max(0, qCeil(contentHeight_) - viewport()->height()));
+    laidOut();
+    sightMoved();
 }
 
 // The part of a placed row that can show: its rectangle inside its clip. Going down the list
@@ -131,8 +132,32 @@ bool SidebarList::scrollToTop(const QString& identity)
                                     [&](const Placed& placed) { return placed.row->identity() == identity; });
     if (found == placed_.cend())
         return false;
+    glide_->jumpTo(verticalScrollBar()->value());
     verticalScrollBar()->setValue(qFloor(found->rect.top()));
     return true;
+}
+
+bool SidebarList::glideTo(const QString& identity, qreal down)
+{
+    const auto found = std::find_if(placed_.cbegin(), placed_.cend(),
+                                    [&](const Placed& placed) { return placed.row->identity() == identity; });
+    if (found == placed_.cend())
+        return false;
+    const qreal target = found->rect.top() + found->rect.height() * down - viewport()->height() * down;
+    const QScrollBar* bar = verticalScrollBar();
+    // A new glide starts from where the view is now, even when an older one is under way.
+    glide_->jumpTo(bar->value());
+    glide_->moveTo(std::clamp<qreal>(qRound(target), bar->minimum(), bar->maximum()));
+    return true;
+}
+
+qreal SidebarList::inSight(const Placed& placed) const
+{
+    if (placed.rect.height() <= 0)
+        return 0;
+    const qreal top = verticalScrollBar()->value();
+    const QRectF shown = shownPart(placed).intersected(QRectF(placed.rect.left(), top, placed.rect.width(), viewport()->height()));
+    return shown.height() / placed.rect.height();
 }
 
 void SidebarList::glow(const QColor& color)
@@ -257,6 +282,7 @@ void SidebarList::resizeEvent(QResizeEvent* event)
 void SidebarList::scrollContentsBy(int, int)
 {
     ++sightVersion_;
+    sightMoved();
     followPointer();
     viewport()->update();
 }
@@ -284,6 +310,7 @@ void SidebarList::paintEvent(QPaintEvent* event)
         placed.row->paint(painter, look);
         painter.restore();
     }
+    paintOver(painter, QRectF(0, top, viewport()->width(), viewport()->height()));
     painter.resetTransform();
     paintFade(painter);
 }
@@ -295,9 +322,9 @@ void SidebarList::paintFade(QPainter& painter) const
     QColor clear = Theme::side();
     clear.setAlpha(0);
     QLinearGradient fade(0, 0, 0, height);
-    fade.setColorAt(0, Theme::side());
-    fade.setColorAt(fadeTop, clear);
-    fade.setColorAt(1 - fadeBottom, clear);
-    fade.setColorAt(1, Theme::side());
+    fade.setColorAt(0, shape_.fadeTop > 0 ? Theme::side() : clear);
+    fade.setColorAt(shape_.fadeTop, clear);
+    fade.setColorAt(1 - shape_.fadeBottom, clear);
+    fade.setColorAt(1, shape_.fadeBottom > 0 ? Theme::side() : clear);
     painter.fillRect(viewport()->rect(), fade);
 }
