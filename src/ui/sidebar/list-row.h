@@ -21,6 +21,7 @@ struct RowPress
         showGroup, showTopic, showSection, showLesson,
         open,
         foldLeetCode, goOnTrack, // a LeetCode 75 section's id; a track's number
+        foldTrackLesson,
     };
     Control control;
     QString id;

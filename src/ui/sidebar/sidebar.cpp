@@ -2,6 +2,7 @@
 
 #include "engine/practice.h"
 #include "ui/follow-kept.h"
+#include "ui/kit/cross-fade.h"
 #include "ui/kit/filter-field.h"
 #include "ui/kit/rule.h"
 #include "ui/kit/theme.h"
@@ -14,6 +15,7 @@
 #include "ui/sidebar/sidebar-top.h"
 #include "ui/tracks/leetcode-foot.h"
 #include "ui/tracks/leetcode-list.h"
+#include "ui/tracks/track-view.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -55,11 +57,13 @@ Sidebar::Sidebar(Practice& practice, QWidget* parent)
     connect(&practice_, &Practice::filterFocusChanged, this, [this] { field()->startTyping(); });
 
     connect(&practice_, &Practice::bankChanged, this, [this] {
+        followTrack();
         matching_.reset();
         redrawOverall();
         redrawList();
         redrawFoot();
     });
+    followKept(this, practice_, &Sidebar::followTrack, &Kept::track);
     followKept(this, practice_, &Sidebar::redrawOverall, &Kept::right);
     followKept(this, practice_, &Sidebar::redrawChoice, &Kept::byLeetCode, &Kept::choosing);
     followKept(this, practice_, &Sidebar::placeLeetCode, &Kept::byLeetCode);
@@ -76,6 +80,7 @@ Sidebar::Sidebar(Practice& practice, QWidget* parent)
     redrawList();
     redrawFoot();
     showFilter();
+    followTrack();
 }
 
 QString Sidebar::onTheirWay(const QString& host)
@@ -104,6 +109,7 @@ void Sidebar::press(const RowPress& press)
     case C::open: return practice_.open(press.id);
     case C::foldLeetCode: return practice_.toggleFoldLeetCode(press.id);
     case C::goOnTrack: return practice_.goOnTrack(press.id.toLongLong(), false);
+    case C::foldTrackLesson: return practice_.toggleFoldTrackLesson(press.id);
     }
     Q_UNREACHABLE();
 }
@@ -180,8 +186,9 @@ void Sidebar::redrawList()
 
 void Sidebar::redrawFoot()
 {
-    foot_->setVisible(!byLeetCode());
-    leetCodeFoot_->setVisible(byLeetCode());
+    const bool lists = !trackView_; // a track's view has no foot
+    foot_->setVisible(lists && !byLeetCode());
+    leetCodeFoot_->setVisible(lists && byLeetCode());
     if (byLeetCode())
         return redrawLeetCodeFoot();
     const qsizetype all = practice_.bank().questions.size();
@@ -235,6 +242,29 @@ void Sidebar::followFilter()
     const QList<Bank::LeetCodeSection> sections = practice_.bank().leetcodeMatching(practice_.filter());
     if (!sections.isEmpty())
         list_->scrollToTop(QStringLiteral("lcsec:") + sections.first().section);
+}
+
+// On a track, its view takes the place of everything under the top strip; a view shows one
+// track, so another track number brings a new view, the old one fading out over it.
+void Sidebar::followTrack()
+{
+    const Bank::Track* track = practice_.track();
+    const std::optional<qint64> number = track ? std::optional(track->number) : std::nullopt;
+    const std::optional<qint64> shown = trackView_ ? std::optional(trackView_->number()) : std::nullopt;
+    if (number == shown)
+        return;
+    CrossFade* fade = isVisible() ? new CrossFade(this, rect().adjusted(0, top_->QWidget::height(), 0, 0)) : nullptr;
+    delete std::exchange(trackView_, nullptr);
+    for (QWidget* part : std::initializer_list<QWidget*>{overall_, chooseBy_, list_})
+        part->setVisible(!track);
+    if (track) {
+        trackView_ = new TrackView(practice_, this);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, trackView_, 1);
+    }
+    redrawFoot();
+    if (fade)
+        fade->raise();
+    rule_->raise();
 }
 
 // Brings the LeetCode 75 section of interest to the top: the one of the track just left, or

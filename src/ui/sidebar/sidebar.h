@@ -16,6 +16,7 @@ class Rule;
 class SidebarFoot;
 class SidebarList;
 class SidebarTop;
+class TrackView;
 struct ListBlock;
 struct RowPress;
 
@@ -38,6 +39,9 @@ public:
     SidebarList* list() const { return list_; }
     SidebarFoot* foot() const { return foot_; }
     LeetCodeFoot* leetCodeFoot() const { return leetCodeFoot_; }
+    // The view of the track the learner is on, in place of everything under the top strip;
+    // null while off every track.
+    TrackView* trackView() const { return trackView_; }
 
     // The message of an empty bank, naming where the questions come from.
     static QString onTheirWay(const QString& host);
@@ -58,6 +62,7 @@ private:
     void followFlash();
     void followFilter();
     void placeLeetCode();
+    void followTrack();
     bool filtering() const;
     bool byLeetCode() const;
     // The filter field of the foot in sight.
@@ -73,6 +78,7 @@ private:
     SidebarFoot* foot_;
     LeetCodeFoot* leetCodeFoot_;
     Rule* rule_;
+    TrackView* trackView_ = nullptr;
     std::optional<QList<Question>> matching_; // the bank's questions the filter finds, once per filter
     std::optional<QUuid> flash_;
     bool placed_ = false;

@@ -1,0 +1,24 @@
+#include "ui/tracks/lesson-why.h"
+
+#include "ui/kit/theme.h"
+
+LessonWhy::LessonWhy(const QString& lesson, const QString& why)
+    : lesson(lesson), text_(why, {.size = 14, .weight = 300, .italic = true, .color = Theme::ink3(), .lineSpacing = 3})
+{
+}
+
+qreal LessonWhy::height(qreal width, const SpringSet&) const
+{
+    return top + text_.height(width - leading - trailing) + bottom;
+}
+
+QList<Zone> LessonWhy::zones(const QRectF& rect, const SpringSet&) const
+{
+    return {{rect, RowPress{RowPress::Control::foldTrackLesson, lesson}, {}, QStringLiteral("Hide the steps of this lesson"),
+             text_.text()}};
+}
+
+void LessonWhy::paint(QPainter& painter, const RowLook& look) const
+{
+    text_.paint(painter, look.rect.topLeft() + QPointF(leading, top), look.rect.width() - leading - trailing);
+}
