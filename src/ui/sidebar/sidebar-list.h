@@ -16,13 +16,14 @@ class SidebarList : public QAbstractScrollArea
     Q_OBJECT
 public:
     static constexpr double openResponse = 0.25;
+    static constexpr int topInset = 10; // the sidebar's own list
 
     // The room around and between the blocks, how far in from each end the rows fade (as
     // parts of the view's height; 0 for no fade there), how fast a block folds and how fast
     // the view glides to a row.
     struct Shape
     {
-        qreal topInset = 10;
+        qreal topInset = SidebarList::topInset;
         qreal bottomInset = 26;
         qreal spacing = 12;
         qreal fadeTop = 0.015;
