@@ -26,8 +26,9 @@ TrackList::TrackList(QWidget* parent) : SidebarList(trackShape(), parent)
 
 void TrackList::showTrack(const TrackShown& shown)
 {
-    lanesInput_ = shown.lanes;
-    lanes_.reset();
+    LaneLayer::Input lanes = shown.lanes;
+    lanes.anchors = layer_.input().anchors; // until the new rows are laid out
+    layer_.setInput(lanes);
     QList<ListBlock> blocks;
     blocks.append({{std::make_shared<SaysRow>(shown.track().says)}, {}, {}, false});
     const QList<Bank::Track::Lesson>& lessons = shown.track().lessons;
@@ -50,17 +51,7 @@ void TrackList::laidOut()
         if (placed.clip.isNull() || placed.clip.contains(anchor.at))
             anchors.insert(anchor.key, anchor.at);
     }
-    if (anchors == lanesInput_.anchors)
-        return;
-    lanesInput_.anchors = std::move(anchors);
-    lanes_.reset();
-}
-
-const LaneLayer::Lanes& TrackList::lanes() const
-{
-    if (!lanes_)
-        lanes_ = LaneLayer::draw(lanesInput_);
-    return *lanes_;
+    layer_.setAnchors(anchors);
 }
 
 // A step is seen once nine tenths of its row come into sight, and stays seen until the row
@@ -81,5 +72,5 @@ void TrackList::sightMoved()
 
 void TrackList::paintOver(QPainter& painter, const QRectF& sight) const
 {
-    LaneLayer::paint(painter, lanes(), sight);
+    layer_.paint(painter, sight);
 }

@@ -5,7 +5,6 @@
 #include "ui/tracks/track-shown.h"
 
 #include <QSet>
-#include <optional>
 
 // The scrolling part of the track view: the track's words, its lessons with their steps and
 // the legend, with the lanes drawn over the rows. After every layout it reads the rows'
@@ -21,9 +20,9 @@ public:
 
     void showTrack(const TrackShown& shown);
 
-    const LaneKey::Anchors& anchors() const { return lanesInput_.anchors; }
+    const LaneKey::Anchors& anchors() const { return layer_.input().anchors; }
     // The lanes and marks as laid out for the rows where they are now.
-    const LaneLayer::Lanes& lanes() const;
+    const LaneLayer::Lanes& lanes() const { return layer_.lanes(); }
     // The steps whose rows came at least nine tenths into sight and have not left it since.
     const QSet<QString>& seen() const { return seen_; }
 
@@ -33,7 +32,6 @@ protected:
     void paintOver(QPainter& painter, const QRectF& sight) const override;
 
 private:
-    LaneLayer::Input lanesInput_;
-    mutable std::optional<LaneLayer::Lanes> lanes_; // none until laid out for lanesInput_
+    LaneLayer layer_;
     QSet<QString> seen_;
 };
