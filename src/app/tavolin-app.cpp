@@ -6,7 +6,9 @@
 #include "ui/shell/main-window.h"
 #include "ui/shell/window-steps.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QImageReader>
 #include <QPalette>
 #include <QStyleFactory>
 #include <chrono>
@@ -18,10 +20,10 @@ TavolinApp::TavolinApp() : TavolinApp(readQuestions()) {}
 TavolinApp::TavolinApp(std::future<QuestionsFile> questions)
 {
     Theme::registerFonts();
-    // The first frame loads the faces it draws with as it draws; loading every face ahead only
-    // pays while the questions file is still being read and the time would go to waiting.
+    // Meeting the first frame's one-time costs ahead only pays while the questions file is still
+    // being read and the time would go to waiting.
     if (questions.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        Theme::loadFaces();
+        prepareFirstFrame();
     applyDarkLook();
     practice_ = std::make_unique<Practice>(QProcessEnvironment::systemEnvironment(), nullptr, nullptr,
                                            std::move(questions));
@@ -38,6 +40,16 @@ std::future<QuestionsFile> TavolinApp::readQuestions()
 {
     return std::async(std::launch::async, QuestionsFile::read, QProcessEnvironment::systemEnvironment(),
                       QuestionsFile::bundledCourse());
+}
+
+// The platform's one-time costs that the first frame meets as it is built: the faces it draws
+// with, the accessibility bridge's connection to the session bus (the first widget that names
+// itself blocks on it) and the image plugins that the menu bar's icons are read through.
+void TavolinApp::prepareFirstFrame()
+{
+    Theme::loadFaces();
+    QAccessible::isActive();
+    QImageReader::supportedImageFormats();
 }
 
 TavolinApp::~TavolinApp()

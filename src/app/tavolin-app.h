@@ -35,6 +35,8 @@ public:
     static void applyDarkLook();
 
 private:
+    static void prepareFirstFrame();
+
     std::unique_ptr<Practice> practice_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<Script> script_; // plays on the engine, so it goes before it
