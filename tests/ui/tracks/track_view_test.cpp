@@ -77,6 +77,23 @@ void settle(double response = TrackList::foldResponse)
     QTest::qWait(Spring::duration(response) + 80);
 }
 
+// The box round what is painted near `centre` that differs from the row's own ground (read at
+// x = 10 on each line of pixels): across its line of pixels, short of the first side lane at
+// x = 42, and down the column just left of the lane's own line.
+QRectF inkedAround(const QImage& image, QPointF centre)
+{
+    const int row = int(std::floor(centre.y()));
+    const auto inked = [&](int x, int y) { return paint::distance(image.pixelColor(x, y), image.pixelColor(10, y)) > 8; };
+    int left = 40, right = 14, top = row + 12, bottom = row - 12;
+    for (int x = 14; x <= 40; ++x)
+        if (inked(x, row))
+            left = std::min(left, x), right = std::max(right, x);
+    for (int y = row - 12; y <= row + 12; ++y)
+        if (inked(28, y))
+            top = std::min(top, y), bottom = std::max(bottom, y);
+    return QRectF(QPointF(left, top), QPointF(right + 1, bottom + 1));
+}
+
 class TrackViewTest : public EngineTest
 {
 protected:
@@ -385,6 +402,36 @@ TEST_F(TrackViewTest, TheSidebarSwapsTheViewWhenTheTrackChanges)
     EXPECT_EQ(sidebar->trackView(), nullptr);
     EXPECT_FALSE(practice->kept().track);
     EXPECT_TRUE(sidebar->list()->isVisible());
+}
+
+TEST_F(TrackViewTest, MarksArePaintedCentredOnTheLaneAtTheirRowsWhenScrolled)
+{
+    onTrack({"l1", "m4", "m9"});
+    practice->open("m6");
+    list().verticalScrollBar()->setValue(160);
+    QCoreApplication::processEvents();
+    const QImage image = list().viewport()->grab().toImage();
+    const qreal top = list().verticalScrollBar()->value();
+    ASSERT_GT(top, 0);
+    const LaneLayer::Lanes& lanes = list().lanes();
+    QList<QPair<QString, qreal>> marks;
+    for (const LaneLayer::Head& head : lanes.heads)
+        marks.append({"head:" + head.id, head.y});
+    for (const LaneLayer::Step& step : lanes.steps)
+        marks.append({"step:" + step.id, step.y});
+    int checked = 0;
+    for (const auto& [key, y] : marks) {
+        const qreal shownY = y - top;
+        if (shownY < 12 || shownY > image.height() * 0.9) // out of sight, or under the fade at the foot
+            continue;
+        SCOPED_TRACE(key.toStdString());
+        const QRectF inked = inkedAround(image, QPointF(LaneLayer::laneX, shownY));
+        EXPECT_NEAR(inked.center().x(), LaneLayer::laneX, 0.5);
+        EXPECT_NEAR(inked.center().y(), shownY, 1);
+        EXPECT_GE(inked.width(), 8) << "a mark, not only the lane";
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
 }
 
 } // namespace
