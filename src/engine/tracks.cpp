@@ -43,7 +43,11 @@ void Practice::goOnTrack(qint64 number, bool keeping)
         save();
         return;
     }
+    // With the top already on screen nothing opens, and so nothing would save the track.
+    const bool topShown = round_ && round_->question().id == on.question;
     open(on.question);
+    if (topShown)
+        save();
 }
 
 void Practice::leaveTrack()

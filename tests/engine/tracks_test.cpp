@@ -63,6 +63,21 @@ TEST_F(EngineTest, GoingOnATrackKeepsTheQuestionOnScreenWhenAsked)
     EXPECT_EQ(onScreen(), robber);
 }
 
+TEST_F(EngineTest, GoingOnATrackWithItsTopOnScreenIsKept)
+{
+    Practice& p = startFixture();
+    p.open(robber);
+    const Round* top = p.round();
+    p.goOnTrack(198, false);
+    EXPECT_EQ(p.round(), top) << "the Medium on screen stays";
+    EXPECT_EQ(Kept::read(p.file())->track, 198);
+
+    start(fixtureBytes(QStringLiteral("bank.json"))); // a quit right after it comes back on the track
+    ASSERT_TRUE(practice->track());
+    EXPECT_EQ(practice->track()->number, 198);
+    EXPECT_EQ(onScreen(), robber);
+}
+
 TEST_F(EngineTest, GoingOnATrackTheBankLacksChangesNothing)
 {
     Practice& p = startFixture();
