@@ -143,6 +143,11 @@ QFont Theme::noteFont()
     return font(QStringLiteral("Spectral-LightItalic"), 13.5);
 }
 
+QFont Theme::detailFont()
+{
+    return font(QStringLiteral("Spectral-Regular"), 14.5);
+}
+
 QFont Theme::tracked(QFont font, qreal points)
 {
     font.setLetterSpacing(QFont::AbsoluteSpacing, points);

@@ -59,6 +59,8 @@ public:
     static QFont font(Caps weight, qreal size);
     // The face of notes beside and under the views' captions.
     static QFont noteFont();
+    // The face of short prose in the views: a detail, a share, the track line.
+    static QFont detailFont();
     // The platform's monospaced and proportional system fonts at a fixed size and weight.
     static QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
     static QFont system(qreal size, QFont::Weight weight = QFont::Normal);

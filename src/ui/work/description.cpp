@@ -5,11 +5,10 @@
 #include "ui/kit/theme.h"
 #include "ui/work/example-code.h"
 #include "ui/work/paragraph.h"
+#include "ui/work/track-link.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -106,23 +105,6 @@ QList<int> Description::spacing(const QString& text, qreal size)
     return above;
 }
 
-std::optional<qint64> Description::trackNumber(const QString& link)
-{
-    // Read from the text: as an address, "tavolin-track://198" would have its number taken
-    // for a host.
-    const QString scheme = QStringLiteral("tavolin-track://");
-    if (!link.startsWith(scheme, Qt::CaseInsensitive))
-        return std::nullopt;
-    QString rest = link.mid(scheme.size());
-    if (rest.endsWith(u'/'))
-        rest.chop(1);
-    bool number = false;
-    const qint64 n = rest.toLongLong(&number);
-    if (!number)
-        return std::nullopt;
-    return n;
-}
-
 QLabel* Description::paragraph(const QString& text)
 {
     auto* label = new Paragraph(spaced(prose(text, size_)));
@@ -134,15 +116,7 @@ QLabel* Description::paragraph(const QString& text)
     colours.setColor(QPalette::Link, Theme::ink()); // a link differs by its underline alone
     colours.setColor(QPalette::LinkVisited, Theme::ink());
     label->setPalette(colours);
-    connect(label, &QLabel::linkActivated, this, &Description::openLink);
+    connect(label, &QLabel::linkActivated, this,
+            [this](const QString& link) { openLink(link, [this](qint64 number) { emit trackRequested(number); }); });
     return label;
-}
-
-void Description::openLink(const QString& link)
-{
-    if (const std::optional<qint64> track = trackNumber(link)) {
-        emit trackRequested(*track);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(link));
 }

@@ -16,8 +16,6 @@ public:
     QString text() const { return text_; }
     // The space above each part, in order (none above the first).
     static QList<int> spacing(const QString& text, qreal size);
-    // Where a clicked link leads: a track number, or an address for the browser.
-    static std::optional<qint64> trackNumber(const QString& link);
 
     QList<QWidget*> parts() const { return parts_; }
 
@@ -27,7 +25,6 @@ signals:
 
 private:
     QLabel* paragraph(const QString& text);
-    void openLink(const QString& link);
 
     QString text_;
     qreal size_;

@@ -15,8 +15,13 @@
 
 ViewsColumn::ViewsColumn(QWidget* parent)
     : QWidget(parent), scroller_(new QScrollArea(this)), brief_(new Brief),
+      trackLine_(new TrackLine),
       output_(new Output), scroll_(new Spring(0.4, 0, this))
 {
+    brief_->setTrackLine(trackLine_);
+    connect(trackLine_, &TrackLine::trackRequested, this, &ViewsColumn::trackRequested);
+    connect(trackLine_, &TrackLine::stepRequested, this, &ViewsColumn::stepRequested);
+
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(30, 16, 30, 28);
@@ -53,7 +58,7 @@ void ViewsColumn::setRound(const Round* round, const Bank& bank)
     if (round) {
         brief_->setQuestion(bank, round->question());
         auto* description = new Description(round->question().prompt, 17, std::nullopt);
-        connect(description, &Description::trackRequested, this, &ViewsColumn::trackRequested);
+        connect(description, &Description::trackRequested, this, [this](qint64 number) { emit trackRequested(number, true); });
         brief_->setDescription(description);
     }
     if (!another)
@@ -61,6 +66,11 @@ void ViewsColumn::setRound(const Round* round, const Bank& bank)
     // Another round opens at its top, at once.
     scroll_->jumpTo(0);
     scroller_->verticalScrollBar()->setValue(0);
+}
+
+void ViewsColumn::setTrackLine(const std::optional<TrackLine::Says>& says)
+{
+    trackLine_->setSays(says);
 }
 
 void ViewsColumn::phaseChanged()

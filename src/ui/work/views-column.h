@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/work/track-line.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -20,13 +22,18 @@ public:
 
     // Shows the round's question as the bank has it, and its last run.
     void setRound(const Round* round, const Bank& bank);
+    // What the brief's track line says about the round's question.
+    void setTrackLine(const std::optional<TrackLine::Says>& says);
 
     QScrollArea* scroller() const { return scroller_; }
     bool scrolling() const;
 
 signals:
-    // A link in the description asked for the track of this LeetCode number.
-    void trackRequested(qint64 number);
+    // The track line or a link in the description asked for the track of this LeetCode
+    // number, `keeping` the question on screen when it is on that track.
+    void trackRequested(qint64 number, bool keeping);
+    // The track line asked to bring this step into sight.
+    void stepRequested(const QString& id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +44,7 @@ private:
     QPointer<const Round> round_;
     QScrollArea* scroller_;
     Brief* brief_;
+    TrackLine* trackLine_;
     Output* output_;
     Spring* scroll_;
 };

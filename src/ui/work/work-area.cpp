@@ -35,6 +35,7 @@ WorkArea::WorkArea(Practice& practice, QWidget* parent)
     // The state also reads whether there is an asked question to go back to.
     followKept(this, practice_, &WorkArea::redrawState, &Kept::right, &Kept::track, &Kept::checked, &Kept::choosing,
                &Kept::offLessons, &Kept::byLeetCode);
+    followKept(this, practice_, &WorkArea::redrawTrackLine, &Kept::track, &Kept::right);
     redrawSidebar();
     redrawOverall();
     showRound();
@@ -60,7 +61,8 @@ void WorkArea::connectRequests()
     connect(bar_, &EditorBar::nextRequested, &practice_, &Practice::next);
     connect(grip_, &Grip::widthRequested, &practice_, &Practice::setPaneWidth);
     connect(grip_, &Grip::dragEnded, &practice_, &Practice::dragEnded);
-    connect(views_, &ViewsColumn::trackRequested, this, [this](qint64 number) { practice_.goOnTrack(number, true); });
+    connect(views_, &ViewsColumn::trackRequested, &practice_, &Practice::goOnTrack);
+    connect(views_, &ViewsColumn::stepRequested, &practice_, &Practice::showStep);
 }
 
 void WorkArea::toggleSidebar()
@@ -77,6 +79,7 @@ void WorkArea::showRound()
         for (auto changed : {&Round::phaseChanged, &Round::showsAnswerChanged, &Round::questionChanged})
             connect(round, changed, this, &WorkArea::redrawState);
     }
+    redrawTrackLine();
     editor_->setRound(round);
     bar_->setRound(round);
     scoreLine_->setRound(round);
@@ -102,6 +105,7 @@ void WorkArea::showRound()
 void WorkArea::showBank()
 {
     views_->setRound(practice_.round(), practice_.bank());
+    redrawTrackLine();
     if (nothing_)
         nothing_->setBankEmpty(practice_.bank().questions.isEmpty());
     redrawOverall();
@@ -146,6 +150,17 @@ void WorkArea::redrawState()
     const bool inScore = round_ && practice_.isRight(round_->question().id);
     scoreLine_->setHas(inScore);
     bar_->setState({inScore, practice_.canGoBack(), practice_.canSubmit(), practice_.track() != nullptr});
+}
+
+void WorkArea::redrawTrackLine()
+{
+    if (!round_) {
+        views_->setTrackLine(std::nullopt);
+        return;
+    }
+    const Bank::Track* on = practice_.track();
+    views_->setTrackLine(TrackLine::says(practice_.bank(), round_->question().id, on,
+                                         on ? practice_.nextUp(*on) : std::nullopt, practice_.kept().right));
 }
 
 bool WorkArea::event(QEvent* event)

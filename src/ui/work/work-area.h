@@ -39,6 +39,7 @@ private:
     void redrawOverall();
     void redrawChoosing();
     void redrawState();
+    void redrawTrackLine();
     void place();
 
     Practice& practice_;

@@ -5,6 +5,7 @@
 #include "ui/paint.h"
 #include "ui/work/description.h"
 #include "ui/work/example-code.h"
+#include "ui/work/track-link.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -131,7 +132,7 @@ TEST_F(DescriptionView, TrackLinksAskForTheirTrack)
         std::optional<qint64> track;
     } cases[] = {{"tavolin-track://198", 198}, {"tavolin-track://x", {}}, {"https://example.com/198", {}}};
     for (const auto& c : cases)
-        EXPECT_EQ(Description::trackNumber(c.url), c.track) << c.url;
+        EXPECT_EQ(trackNumber(c.url), c.track) << c.url;
 
     Description view("On [the track](tavolin-track://198).", 17, std::nullopt);
     QSignalSpy asked(&view, &Description::trackRequested);
