@@ -199,17 +199,22 @@ void Sidebar::redrawFoot()
 }
 
 // The foot counts the problems the filter leaves of the whole 75, or the Mediums with a track.
+// A track whose number is not a Medium of the 75 is not counted, so the count never passes
+// the Mediums.
 void Sidebar::redrawLeetCodeFoot()
 {
     const Bank& bank = practice_.bank();
-    qsizetype all = 0, mediums = 0;
+    qsizetype all = 0, mediums = 0, tracked = 0;
     for (const Bank::LeetCodeSection& section : bank.leetcode)
         for (const Bank::LeetCode& problem : section.problems) {
             ++all;
-            mediums += problem.level != QLatin1String("Easy");
+            if (problem.level == QLatin1String("Easy"))
+                continue;
+            ++mediums;
+            tracked += bank.tracksByNumber.contains(problem.number);
         }
     if (!filtering())
-        return leetCodeFoot_->showTracks(bank.tracks.size(), mediums);
+        return leetCodeFoot_->showTracks(tracked, mediums);
     qsizetype matching = 0;
     for (const Bank::LeetCodeSection& section : bank.leetcodeMatching(practice_.filter()))
         matching += section.problems.size();

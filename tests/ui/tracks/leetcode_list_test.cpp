@@ -20,8 +20,8 @@ namespace {
 // Seven problems in two sections. "arrays": an Easy with its question (e1), an Easy whose
 // question the bank lacks, a Medium with a track of two steps (s1, s2), a Medium with a question
 // and no track, and a Medium with no question whose track has an empty climb. "later": an Easy
-// and a Medium, neither with a question.
-QByteArray leetCodeBank()
+// and a Medium, neither with a question. `extraTrack` adds a track whose number is not one of the 75.
+QByteArray leetCodeBank(bool extraTrack = false)
 {
     const QList<Q> questions{{"e1", "t-easy", "l1"}, {"s1", "t-easy", "l1"}, {"s2", "t-easy", "l1"},
                              {"m1", "t-medium", "l2", 2}, {"m2", "t-medium", "l2", 2}};
@@ -45,7 +45,10 @@ QByteArray leetCodeBank()
                                             problem(3, "Three", "Medium", "m1"), problem(4, "Four", "Medium", "m2"),
                                             problem(5, "Five", "Medium")}}},
         QJsonObject{{"section", "later"}, {"problems", QJsonArray{problem(6, "Six", "Easy"), problem(7, "Seven", "Medium")}}}};
-    return bankJson(questions, QJsonArray{track(3, "m1", {"s1", "s2"}), track(5, "s2", {})}, leetcode);
+    QJsonArray tracks{track(3, "m1", {"s1", "s2"}), track(5, "s2", {})};
+    if (extraTrack)
+        tracks.append(track(99, "m2", {"s1"}));
+    return bankJson(questions, tracks, leetcode);
 }
 
 class LeetCodeListTest : public SidebarFixture
@@ -141,6 +144,11 @@ TEST_F(LeetCodeListTest, TheFootCountsTheMediumsWithATrackOrTheMatches)
     practice->choose(Choosing::topics);
     EXPECT_FALSE(sidebar->leetCodeFoot()->isVisible());
     EXPECT_TRUE(sidebar->foot()->isVisible());
+
+    // A track for a number outside the 75 is no Medium's track: the count never passes the Mediums.
+    open(leetCodeBank(true));
+    EXPECT_EQ(sidebar->leetCodeFoot()->text(),
+              "The Track button of a Medium puts you on the track to that Medium. 2 of the 4 Mediums have a track so far.");
 }
 
 TEST_F(LeetCodeListTest, EachProblemShowsWhatItHasAndTakesClicksOnlyWithAQuestion)
