@@ -59,6 +59,18 @@ TEST(Prose, SetsTheBodyInSpectralAtTheSize)
     EXPECT_FALSE(body.format.fontItalic());
 }
 
+TEST(Prose, ALightItalicBodyKeepsItsSlantUnderStrongEmphasis)
+{
+    QTextDocument document;
+    const QList<StyledRun> styled = runs(prose(q("Why **this** comes here."), 14, 300, true), document);
+    const StyledRun body = runWith(styled, q("Why "));
+    EXPECT_EQ(body.format.fontWeight(), QFont::Light);
+    EXPECT_TRUE(body.format.fontItalic());
+    const StyledRun strong = runWith(styled, q("this"));
+    EXPECT_EQ(strong.format.fontWeight(), QFont::DemiBold);
+    EXPECT_TRUE(strong.format.fontItalic());
+}
+
 TEST(Prose, CodeSpansInTheMonospacedFontOnAFaintGround)
 {
     QTextDocument document;
