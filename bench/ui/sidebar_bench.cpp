@@ -5,6 +5,7 @@
 // Run: build/bench/bench_ui --benchmark_filter=Sidebar
 
 #include "engine/practice.h"
+#include "demo-practice.h"
 #include "generated-bank.h"
 #include "ui/kit/filter-field.h"
 #include "ui/sidebar/sidebar-list.h"
@@ -25,18 +26,8 @@ namespace {
 // open, a third of the questions right, and the way of choosing given.
 struct Engine
 {
-    explicit Engine(Choosing way)
+    explicit Engine(Choosing way) : practice(bench::demoPractice(dir, bench::generatedBank()))
     {
-        QFile file(dir.filePath(QStringLiteral("bank.json")));
-        file.open(QIODevice::WriteOnly);
-        file.write(bench::generatedBank());
-        file.close();
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("TAVOLIN_SUPPORT"), dir.path());
-        env.insert(QStringLiteral("TAVOLIN_BANK"), file.fileName());
-        env.insert(QStringLiteral("TAVOLIN_SERVER"), QStringLiteral("http://127.0.0.1:9/"));
-        env.insert(QStringLiteral("TAVOLIN_DEMO"), QString());
-        practice = std::make_unique<Practice>(env);
         Kept kept = practice->kept();
         kept.folded.clear();
         kept.choosing = way;

@@ -3,17 +3,15 @@
 // lanes and marks in sight painted again (under 8 ms).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_ui --benchmark_filter=TrackView
 
-#include "engine/practice.h"
+#include "demo-practice.h"
 #include "generated-track.h"
 #include "ui/sidebar/sidebar.h"
 #include "ui/tracks/track-list.h"
 #include "ui/tracks/track-view.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -23,18 +21,8 @@ namespace {
 // screen so that the lanes above it are lit.
 struct OnTrack
 {
-    OnTrack()
+    OnTrack() : practice(bench::demoPractice(dir, bench::generatedTrackBank()))
     {
-        QFile file(dir.filePath(QStringLiteral("bank.json")));
-        file.open(QIODevice::WriteOnly);
-        file.write(bench::generatedTrackBank());
-        file.close();
-        QProcessEnvironment env;
-        env.insert(QStringLiteral("TAVOLIN_SUPPORT"), dir.path());
-        env.insert(QStringLiteral("TAVOLIN_BANK"), file.fileName());
-        env.insert(QStringLiteral("TAVOLIN_SERVER"), QStringLiteral("http://127.0.0.1:9/"));
-        env.insert(QStringLiteral("TAVOLIN_DEMO"), QString());
-        practice = std::make_unique<Practice>(env);
         Kept kept = practice->kept();
         const QStringList climb = practice->bank().tracksByNumber.value(bench::generatedTrackNumber).climb();
         for (qsizetype s = 0; s < climb.size(); s += 3)
