@@ -4,7 +4,6 @@
 
 #include <QPointF>
 #include <QString>
-#include <optional>
 
 // A point a row marks for the lanes drawn over the track view's rows, by its key ("head:" or
 // "step:" and an id, as LaneKey makes them), in the list's coordinates.

@@ -37,7 +37,6 @@ NextLine::NextLine(QWidget* parent) : StyledButton(parent)
 {
     setObjectName(QStringLiteral("nextLine"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setToolTip(QStringLiteral("Open the lowest step not done yet"));
 }
 
 void NextLine::showNext(const QString& caps, const QString& title)
