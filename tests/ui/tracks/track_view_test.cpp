@@ -308,6 +308,33 @@ TEST_F(TrackViewTest, ARequestScrollsAfterItsDelayAndAStepInSightStaysPut)
     EXPECT_NEAR(bar.value(), qMin<qreal>(placedRow("lesson:low")->rect.top(), bar.maximum()), 1);
 }
 
+TEST_F(TrackViewTest, AppearingBringsTheRequestIntoSightEvenWhenSeen)
+{
+    start(trackBank());
+    practice->goOnTrack(900, false);
+    practice->open("m1");
+    practice->showStep("m1");
+    sidebar = std::make_unique<Sidebar>(*practice);
+    sidebar->resize(Sidebar::width, 420);
+    sidebar->show();
+    QCoreApplication::processEvents();
+    QScrollBar& bar = *list().verticalScrollBar();
+    EXPECT_EQ(bar.value(), 0);
+
+    QTest::qWait(TrackView::appearDelays[0]);
+    settle(0.35);
+    const SidebarList::Placed* row = placedRow("step:m1");
+    const int placed = qRound(qBound<qreal>(0, row->rect.top() + 0.3 * row->rect.height() - 0.3 * list().viewport()->height(),
+                                            bar.maximum()));
+    EXPECT_NEAR(bar.value(), placed, 1);
+    ASSERT_TRUE(view().seen().contains("m1"));
+
+    bar.setValue(placed + 5); // the step still in sight
+    QTest::qWait(TrackView::appearDelays[1] - TrackView::appearDelays[0]);
+    settle(0.35);
+    EXPECT_NEAR(bar.value(), placed, 1) << "the later request scrolls all the same";
+}
+
 TEST_F(TrackViewTest, TheNextLineSaysWhatIsLeft)
 {
     const struct {
