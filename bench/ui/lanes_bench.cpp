@@ -65,14 +65,13 @@ LaneLayer::Input generatedTrack()
 void BM_LaneLayout(benchmark::State& state)
 {
     const LaneLayer::Input input = generatedTrack();
-    qsizetype sideLanes = 0;
     for (auto _ : state) {
         const LaneLayer::Lanes lanes = LaneLayer::draw(input);
         benchmark::DoNotOptimize(lanes.lines.data());
-        sideLanes = std::count_if(lanes.lines.cbegin(), lanes.lines.cend(),
-                                  [](const LaneLayer::Line& line) { return line.path.elementCount() > 2; });
     }
-    state.counters["side lanes"] = double(sideLanes);
+    const QList<LaneLayer::Line> lines = LaneLayer::draw(input).lines;
+    state.counters["side lanes"] = double(std::count_if(lines.cbegin(), lines.cend(),
+                                                        [](const LaneLayer::Line& line) { return line.path.elementCount() > 2; }));
     state.counters["steps"] = double(input.track.climb().size());
 }
 BENCHMARK(BM_LaneLayout)->Unit(benchmark::kMicrosecond);

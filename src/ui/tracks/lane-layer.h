@@ -16,10 +16,10 @@ class QPainter;
 // side lanes where that lesson is not the next one down, a diamond at every lesson head and a
 // mark at every step. The lanes from the question on screen up to the top are lit.
 //
-// Lies over the scroll content exactly and reads the rows' anchors in the content's
-// coordinates (y = 0 is the top of the content). The layout (`draw`) is a pure function of
-// `Input`; painting only walks its result. The list that shows the rows keeps one layer, hands
-// it what changed, and has it paint over the rows.
+// Painted over the scroll content in the content's own coordinates (y = 0 is its top), where
+// the rows' anchors are read too. The layout (`draw`) is a pure function of `Input`; painting
+// only walks its result. The list that shows the rows keeps one layer, hands it what changed,
+// and has it paint over the rows.
 class LaneLayer
 {
 public:
