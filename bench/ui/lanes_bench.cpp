@@ -4,6 +4,7 @@
 // pixels a point. A frame must stay under 8 ms.
 // Run: build/bench/bench_ui --benchmark_filter=Lane
 
+#include "generated-track.h"
 #include "ui/kit/theme.h"
 #include "ui/tracks/lane-layer.h"
 
@@ -13,52 +14,32 @@
 
 namespace {
 
-constexpr int lessonCount = 12;
-constexpr int stepsPerLesson = 10;
 constexpr QSize viewport(340, 900);
 
-// Each lesson stands on the next; six of them also stand on one further down, which makes
-// the side lanes. Every fifth step is the top of another Medium nested in the track; the
-// question on screen is in the ninth lesson, so the lanes above it are lit.
+// The generated track with the anchors its rows would report (heads 48 points apart from what
+// is above them, steps 46), a third of the steps done and a step of the ninth lesson on
+// screen, so that the lanes above it are lit.
 LaneLayer::Input generatedTrack()
 {
+    const std::optional<Bank> bank = Bank::decode(bench::generatedTrackBank());
+    Q_ASSERT_X(bank, "generatedTrack", "the generated questions file decodes");
     LaneLayer::Input input;
-    Bank::Track& track = input.track;
-    track.number = 1;
-    track.question = QStringLiteral("top");
-    track.nested = QHash<QString, qint64>();
-    const QList<QPair<int, int>> skips = {{0, 2}, {1, 3}, {3, 5}, {5, 8}, {7, 10}, {8, 11}};
+    input.track = bank->tracksByNumber.value(bench::generatedTrackNumber);
+    input.tracksByNumber = bank->tracksByNumber;
     qreal y = 0;
-    for (int l = 0; l < lessonCount; ++l) {
-        Bank::Track::Lesson lesson;
-        lesson.id = QStringLiteral("lesson%1").arg(l);
-        if (l + 1 < lessonCount)
-            lesson.standsOn << QStringLiteral("lesson%1").arg(l + 1);
-        for (const auto& [from, to] : skips)
-            if (from == l)
-                lesson.standsOn << QStringLiteral("lesson%1").arg(to);
-        for (int s = 0; s < stepsPerLesson; ++s)
-            lesson.steps << QStringLiteral("step%1-%2").arg(l).arg(s);
+    for (const Bank::Track::Lesson& lesson : input.track.lessons) {
         input.anchors.insert(LaneKey::head(lesson.id), QPointF(22, y += 48));
-        for (auto step = lesson.steps.crbegin(); step != lesson.steps.crend(); ++step) {
-            input.anchors.insert(LaneKey::step(*step), QPointF(30, y += 46));
-            if (input.right.size() < 40)
-                input.right.insert(*step);
-        }
-        for (int s = 0; s < stepsPerLesson; s += 5) {
-            const qint64 medium = 100 + l * stepsPerLesson + s;
-            track.nested->insert(lesson.steps[s], medium);
-            Bank::Track nested;
-            nested.number = medium;
-            nested.question = lesson.steps[s];
-            input.tracksByNumber.insert(medium, nested);
-        }
-        if (l <= 8)
-            input.lit.insert(lesson.id);
-        track.lessons << lesson;
+        for (auto step = lesson.steps.crbegin(); step != lesson.steps.crend(); ++step)
+            input.anchors.insert(LaneKey::step(*step), QPointF(LaneLayer::laneX, y += 46));
     }
+    const QStringList climb = input.track.climb();
+    for (qsizetype s = 0; s < climb.size(); s += 3)
+        input.right.insert(climb[s]);
     input.onScreen = QStringLiteral("step8-4");
-    input.nextUp = QStringLiteral("step11-0");
+    for (const Bank::Track::Lesson* lesson = input.track.lesson(*input.onScreen); lesson && !input.lit.contains(lesson->id);
+         lesson = input.track.above(lesson->id))
+        input.lit.insert(lesson->id);
+    input.nextUp = climb.value(1);
     return input;
 }
 
