@@ -27,8 +27,8 @@ TEST(TavolinApp, OpensOneDarkWindowOnTheQuestions)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     EXPECT_EQ(window.windowTitle(), "Tavolin");
-    EXPECT_EQ(window.root()->size(), QSize(1440, 900));
-    EXPECT_EQ(window.root()->minimumSize(), QSize(1100, 700));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(1440, 900));
+    EXPECT_EQ(window.centralWidget()->minimumSize(), QSize(1100, 700));
     EXPECT_EQ(window.palette().color(QPalette::Window), Theme::editor());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), Theme::editor()) << "dialogs and menus dark too";
     EXPECT_TRUE(QFontDatabase::families().contains("Spectral")) << "the fonts are registered";
@@ -39,8 +39,8 @@ TEST(TavolinApp, OpensOneDarkWindowOnTheQuestions)
     EXPECT_TRUE(app.script().windowStep) << "scripts reach the window";
 
     window.resize(600, 400);
-    EXPECT_GE(window.root()->width(), 1100) << "the content keeps its minimum";
-    EXPECT_GE(window.root()->height(), 700);
+    EXPECT_GE(window.centralWidget()->width(), 1100) << "the content keeps its minimum";
+    EXPECT_GE(window.centralWidget()->height(), 700);
 }
 
 } // namespace

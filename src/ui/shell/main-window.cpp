@@ -7,14 +7,16 @@
 #include <QMenuBar>
 
 MainWindow::MainWindow(Practice& practice, QWidget* parent)
-    : QMainWindow(parent), root_(new RootView(practice, this)), menus_(new Menus(practice, *this))
+    : QMainWindow(parent)
 {
+    auto* root = new RootView(practice, this);
+    new Menus(practice, *this); // the window owns it
     setWindowTitle("Tavolin");
     setObjectName("main");
     QPalette dark = palette();
     dark.setColor(QPalette::Window, Theme::editor());
     setPalette(dark);
-    setCentralWidget(root_);
+    setCentralWidget(root);
     setContentSize(defaultSize);
 }
 

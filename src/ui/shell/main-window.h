@@ -2,9 +2,7 @@
 
 #include <QMainWindow>
 
-class Menus;
 class Practice;
-class RootView;
 
 // The application's one window: the menus above the root view, dark, on the editor colour.
 class MainWindow : public QMainWindow
@@ -15,13 +13,6 @@ public:
 
     explicit MainWindow(Practice& practice, QWidget* parent = nullptr);
 
-    RootView* root() const { return root_; }
-    Menus* menus() const { return menus_; }
-
     // Sizes the window so that its content, below the menu bar, is `size` points.
     void setContentSize(QSize size);
-
-private:
-    RootView* root_;
-    Menus* menus_;
 };

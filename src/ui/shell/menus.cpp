@@ -32,6 +32,12 @@ Menus::Menus(Practice& practice, QMainWindow& window) : QObject(&window), practi
     buildEdit(window);
     buildPractice(window);
     buildView(window);
+    // Named, so that the commands can be found from outside the menus.
+    practiceMenu_->setObjectName(QStringLiteral("practice"));
+    for (auto [action, name] : {std::pair{refresh_, "refresh"}, {submit_, "submit"}, {answer_, "answer"}, {back_, "back"},
+                                {next_, "next"}, {leave_, "leave"}, {startOver_, "startOver"}, {checkAll_, "checkAll"},
+                                {sections_, "sections"}, {filter_, "filter"}})
+        action->setObjectName(QString::fromLatin1(name));
 
     for (auto changed : {&Practice::trailChanged, &Practice::atChanged, &Practice::refreshingChanged,
                          &Practice::sheetChanged, &Practice::bankChanged})
@@ -49,14 +55,14 @@ Menus::Menus(Practice& practice, QMainWindow& window) : QObject(&window), practi
 
 void Menus::buildFile(QMainWindow& window)
 {
-    file_ = window.menuBar()->addMenu("File");
-    refresh_ = file_->addAction("Refresh Questions", &practice_, &Practice::refreshNow);
+    QMenu* file = window.menuBar()->addMenu("File");
+    refresh_ = file->addAction("Refresh Questions", &practice_, &Practice::refreshNow);
     refresh_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 }
 
 void Menus::buildEdit(QMainWindow& window)
 {
-    edit_ = window.menuBar()->addMenu("Edit");
+    QMenu* edit = window.menuBar()->addMenu("Edit");
     const struct
     {
         const char* title;
@@ -72,10 +78,10 @@ void Menus::buildEdit(QMainWindow& window)
         {"Select All", QKeySequence::SelectAll, "selectAll", false},
     };
     for (const auto& command : commands) {
-        QAction* action = edit_->addAction(command.title, this, [slot = command.slot] { sendToFocus(slot); });
+        QAction* action = edit->addAction(command.title, this, [slot = command.slot] { sendToFocus(slot); });
         action->setShortcut(command.key);
         if (command.dividerAfter)
-            edit_->addSeparator();
+            edit->addSeparator();
     }
 }
 
@@ -99,11 +105,11 @@ void Menus::buildPractice(QMainWindow& window)
 
 void Menus::buildView(QMainWindow& window)
 {
-    view_ = window.menuBar()->addMenu("View");
-    sections_ = view_->addAction("Hide Sections", &practice_,
+    QMenu* view = window.menuBar()->addMenu("View");
+    sections_ = view->addAction("Hide Sections", &practice_,
                                  [this] { practice_.setSidebarOpen(!practice_.kept().sidebarOpen); });
     sections_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    filter_ = view_->addAction("Filter Problems", &practice_, &Practice::focusFilter);
+    filter_ = view->addAction("Filter Problems", &practice_, &Practice::focusFilter);
     filter_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J));
 }
 

@@ -17,22 +17,6 @@ class Menus : public QObject
 public:
     Menus(Practice& practice, QMainWindow& window);
 
-    QMenu* file() const { return file_; }
-    QMenu* edit() const { return edit_; }
-    QMenu* practiceMenu() const { return practiceMenu_; }
-    QMenu* view() const { return view_; }
-
-    QAction* refresh() const { return refresh_; }
-    QAction* submit() const { return submit_; }
-    QAction* answer() const { return answer_; }
-    QAction* back() const { return back_; }
-    QAction* next() const { return next_; }
-    QAction* leave() const { return leave_; }
-    QAction* startOver() const { return startOver_; }
-    QAction* checkAll() const { return checkAll_; }
-    QAction* sections() const { return sections_; }
-    QAction* filter() const { return filter_; }
-
     // Reads every title and enabled state from the engine as it stands.
     void update();
 
@@ -44,10 +28,7 @@ private:
     void follow(const Round* round);
 
     Practice& practice_;
-    QMenu* file_ = nullptr;
-    QMenu* edit_ = nullptr;
     QMenu* practiceMenu_ = nullptr;
-    QMenu* view_ = nullptr;
     QAction* refresh_ = nullptr;
     QAction* submit_ = nullptr;
     QAction* answer_ = nullptr;

@@ -20,9 +20,11 @@
 RootView::RootView(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), sidebar_(new Sidebar(practice, this)), workArea_(new WorkArea(practice, this)),
       loadError_(new QWidget(this)), loadErrorText_(new QLabel(loadError_)),
-      slide_(new Spring(0.34, practice.kept().sidebarOpen ? 1 : 0, this))
+      slide_(new Spring(slideResponse, practice.kept().sidebarOpen ? 1 : 0, this))
 {
-    setMinimumSize(1100, 700);
+    setMinimumSize(minimum);
+    loadError_->setObjectName(QStringLiteral("loadError"));
+    loadErrorText_->setObjectName(QStringLiteral("loadErrorText"));
 
     loadError_->setAutoFillBackground(true);
     QPalette card = loadError_->palette();
@@ -34,7 +36,7 @@ RootView::RootView(Practice& practice, QWidget* parent)
     loadErrorText_->setTextFormat(Qt::PlainText); // the reason may quote the broken file
     loadErrorText_->setPalette(card);
     auto* padding = new QVBoxLayout(loadError_);
-    padding->setContentsMargins(24, 24, 24, 24);
+    padding->setContentsMargins(errorPadding, errorPadding, errorPadding, errorPadding);
     padding->addWidget(loadErrorText_);
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -59,10 +61,8 @@ RootView::RootView(Practice& practice, QWidget* parent)
 
 int RootView::sheetHeight(double windowHeight)
 {
-    return int(std::clamp(windowHeight - 90, 420.0, 760.0));
+    return int(std::clamp(windowHeight - sheetGap, double(sheetShortest), double(sheetTallest)));
 }
-
-double RootView::sidebarShown() const { return slide_->value(); }
 
 // The sidebar slides in from the leading edge; the work area takes the width it leaves.
 void RootView::place()
@@ -73,9 +73,10 @@ void RootView::place()
     workArea_->setGeometry(shown, 0, width() - shown, height());
 
     if (!loadError_->isHidden()) {
-        const int textWidth = std::min(560, std::max(1, width() - 2 * 24 - 48));
+        const int textWidth = std::min(errorTextWidth, std::max(1, width() - 2 * errorMargin - 2 * errorPadding));
         const int textHeight = loadErrorText_->heightForWidth(textWidth);
-        const QSize panel(textWidth + 48, std::max(textHeight, loadErrorText_->sizeHint().height()) + 48);
+        const QSize panel(textWidth + 2 * errorPadding,
+                          std::max(textHeight, loadErrorText_->sizeHint().height()) + 2 * errorPadding);
         loadError_->setGeometry(QRect(QPoint((width() - panel.width()) / 2, (height() - panel.height()) / 2), panel));
         loadError_->raise();
     }
@@ -118,6 +119,7 @@ void RootView::followRefreshing()
     const bool wanted = practice_.refreshing().has_value();
     if (wanted && !refreshSheet_) {
         refreshSheet_ = sheet(new RefreshWindow(practice_));
+        refreshSheet_->setObjectName(QStringLiteral("refreshSheet"));
         refreshSheet_->setWindowTitle("Refresh Questions");
         refreshSheet_->layout()->setSizeConstraint(QLayout::SetFixedSize);
         connect(refreshSheet_, &QDialog::finished, this, [this] {
@@ -146,6 +148,7 @@ void RootView::followSheet()
     if (!questionSheet_) {
         auto* content = new QuestionSheet(practice_, *subject);
         questionSheet_ = sheet(content);
+        questionSheet_->setObjectName(QStringLiteral("questionSheet"));
         questionSheet_->setWindowTitle("Questions");
         questionSheet_->setFixedSize(QuestionSheet::width, sheetHeight(windowHeight_));
         connect(content, &QuestionSheet::done, questionSheet_, &QDialog::reject);

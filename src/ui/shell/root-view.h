@@ -11,6 +11,7 @@ class Practice;
 class QLabel;
 class Sidebar;
 class Spring;
+class WorkArea;
 
 // What fills the window: the sidebar beside the work area, the load error over both, and the
 // two sheets (the refresh window and the question sheet) that engine fields bring up.
@@ -23,22 +24,23 @@ public:
     // The question sheet's height for a window of `windowHeight` points.
     static int sheetHeight(double windowHeight);
 
-    double windowHeight() const { return windowHeight_; }
-    Sidebar* sidebar() const { return sidebar_; }
-    QWidget* workArea() const { return workArea_; }
-    QWidget* loadErrorPanel() const { return loadError_; }
-    QLabel* loadErrorText() const { return loadErrorText_; }
-    // The sheets while they are shown; null otherwise.
-    QDialog* refreshSheet() const { return refreshSheet_; }
-    QDialog* questionSheet() const { return questionSheet_; }
-    // How far the sidebar is in, from 0 (gone) to 1 (fully in).
-    double sidebarShown() const;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr QSize minimum{1100, 700};
+    // The question sheet leaves this much of the window's height, and keeps within these.
+    static constexpr int sheetGap = 90;
+    static constexpr int sheetShortest = 420;
+    static constexpr int sheetTallest = 760;
+    // The load error's card: its text at most this wide, this far inside the card, and the card
+    // this far from the window's edges at the least.
+    static constexpr int errorTextWidth = 560;
+    static constexpr int errorPadding = 24;
+    static constexpr int errorMargin = 24;
+    static constexpr double slideResponse = 0.34;
+
     void place();
     void showLoadError();
     void followSidebar();
@@ -49,7 +51,7 @@ private:
     Practice& practice_;
     double windowHeight_ = 900;
     Sidebar* sidebar_;
-    QWidget* workArea_;
+    WorkArea* workArea_;
     QWidget* loadError_;
     QLabel* loadErrorText_;
     Spring* slide_;

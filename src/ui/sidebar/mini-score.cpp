@@ -12,9 +12,10 @@
 
 MiniScore::MiniScore(QWidget* parent)
     : BareButtonStyle(new QWidget, parent),
-      percent_(textLabel({}, Theme::font(QStringLiteral("Spectral-Regular"), 14.5), Theme::ink())),
+      percent_(textLabel({}, Theme::detailFont(), Theme::ink())),
       bar_(new Bar(0, 3, false, false))
 {
+    bar_->setObjectName(QStringLiteral("bar"));
     bar_->setFixedSize(56, 3);
     // As wide as the percentage and the bar: a wider button would pull the two apart.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

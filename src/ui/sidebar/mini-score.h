@@ -17,7 +17,6 @@ public:
     void setShare(const Share& share);
 
     QString percentText() const;
-    Bar* bar() const { return bar_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

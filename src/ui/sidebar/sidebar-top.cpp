@@ -12,6 +12,7 @@ SidebarTop::SidebarTop(QWidget* parent)
     : QWidget(parent), wordmark_(new SmallCaps(QStringLiteral("Tavolin"), 12.5, Theme::Caps::medium, 0.2, Theme::ink())),
       sidebarButton_(new SidebarButton(QStringLiteral("Hide the sections")))
 {
+    wordmark_->setObjectName(QStringLiteral("wordmark"));
     setFixedHeight(height);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(92, 0, 11, 0);

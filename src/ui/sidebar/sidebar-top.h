@@ -15,8 +15,6 @@ public:
 
     explicit SidebarTop(QWidget* parent = nullptr);
 
-    SmallCaps* wordmark() const { return wordmark_; }
-    SidebarButton* sidebarButton() const { return sidebarButton_; }
 
 signals:
     // The sidebar button was clicked.

@@ -5,51 +5,18 @@
 #include "ui/follow-round.h"
 #include "ui/kit/copy-button.h"
 #include "ui/kit/mark-swatch.h"
-#include "ui/kit/paint.h"
 #include "ui/kit/rule.h"
 #include "ui/kit/selectable-code.h"
 #include "ui/kit/small-caps.h"
 #include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"
+#include "ui/work/answer-lines.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-
-// Two rows behind the answer's code: marked lines on a faint ground with a bar at their edge.
-class AnswerLines : public QWidget
-{
-public:
-    explicit AnswerLines(SelectableCode* code) : code_(code) { code->setParent(this); }
-
-    void setMarks(const QList<bool>& marks)
-    {
-        marks_ = marks;
-        code_->move(0, 0);
-        code_->resize(code_->sizeHint());
-        setMinimumSize(code_->sizeHint().width(), int(marks.size()) * AnswerCard::rowHeight);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        for (qsizetype i = 0; i < marks_.size(); ++i)
-            if (marks_.at(i))
-                paintLineMark(painter, QRectF(0, int(i) * AnswerCard::rowHeight, width(), AnswerCard::rowHeight));
-    }
-
-private:
-    SelectableCode* code_;
-    QList<bool> marks_;
-};
-
-} // namespace
 
 AnswerCard::AnswerCard(QWidget* parent)
     : QWidget(parent),
@@ -66,7 +33,14 @@ AnswerCard::AnswerCard(QWidget* parent)
       verdict_(textLabel({}, Theme::noteFont(), Theme::ink3()))
 {
     hide_->setTrail(StyledButton::Beside{.text = QStringLiteral("esc"), .font = hide_->font(), .gap = 8, .color = Theme::ink3()});
+    copyChange_->setObjectName(QStringLiteral("copyChange"));
+    hide_->setObjectName(QStringLiteral("hide"));
+    scroller_->setObjectName(QStringLiteral("scroller"));
+    code_->setObjectName(QStringLiteral("code"));
+    swatch_->setObjectName(QStringLiteral("swatch"));
+    verdict_->setObjectName(QStringLiteral("verdict"));
     lines_ = new AnswerLines(code_);
+    lines_->setObjectName(QStringLiteral("lines"));
     scroller_->setWidget(lines_);
     scroller_->setWidgetResizable(true);
     scroller_->setFrameStyle(QFrame::NoFrame);
@@ -124,19 +98,19 @@ void AnswerCard::redraw()
     if (!round_ || !round_->showsAnswer())
         return; // nothing of a hidden card is drawn
     const Comparison compared = answerLines(round_->code(), round_->question().answer);
-    marks_.clear();
+    QList<bool> marks;
     QStringList texts;
     for (const ComparedLine& line : compared.lines) {
-        marks_.append(line.marked);
+        marks.append(line.marked);
         texts.append(line.text);
     }
-    const bool marked = marks_.contains(true);
+    const bool marked = marks.contains(true);
     code_->setText(texts.join(u'\n'));
-    static_cast<AnswerLines*>(lines_)->setMarks(marks_);
+    lines_->setMarks(marks);
     copyChange_->setVisible(marked);
     swatch_->setVisible(marked);
     verdict_->setText(::verdict(compared));
-    const int needed = int(marks_.size()) * rowHeight + 2;
+    const int needed = int(marks.size()) * rowHeight + 2;
     scroller_->setFixedHeight(scrollerHeight(room_, needed));
     updateGeometry();
 }

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <QWidget>
 
+class AnswerLines;
 class CopyButton;
+class MarkSwatch;
 class QLabel;
 class QScrollArea;
 class QuietButtonStyle;
@@ -27,14 +29,6 @@ public:
     // How tall the lines' scroller is for a room: as the lines need, within 60 and room − 90.
     static int scrollerHeight(int room, int needed);
 
-    CopyButton* copyChange() const { return copyChange_; }
-    QuietButtonStyle* hideButton() const { return hide_; }
-    QLabel* verdict() const { return verdict_; }
-    QWidget* swatch() const { return swatch_; }
-    SelectableCode* code() const { return code_; }
-    QList<bool> marks() const { return marks_; }
-    QScrollArea* scroller() const { return scroller_; }
-
     QSize sizeHint() const override;
 
 signals:
@@ -48,12 +42,11 @@ private:
 
     QPointer<const Round> round_;
     int room_ = 400;
-    QList<bool> marks_;
     CopyButton* copyChange_;
     QuietButtonStyle* hide_;
     QScrollArea* scroller_;
-    QWidget* lines_;
+    AnswerLines* lines_;
     SelectableCode* code_;
-    QWidget* swatch_;
+    MarkSwatch* swatch_;
     QLabel* verdict_;
 };

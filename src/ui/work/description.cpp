@@ -81,7 +81,7 @@ Description::Description(const QString& text, qreal size, std::optional<qreal> m
             column->addWidget(widget, 0, Qt::AlignLeading);
         else
             column->addWidget(widget);
-        parts_.append(widget);
+        widget->setObjectName(QStringLiteral("part"));
     }
 }
 

@@ -17,8 +17,6 @@ public:
     // The space above each part, in order (none above the first).
     static QList<int> spacing(const QString& text, qreal size);
 
-    QList<QWidget*> parts() const { return parts_; }
-
 signals:
     // A link to the track of this LeetCode number was clicked.
     void trackRequested(qint64 number);
@@ -29,5 +27,4 @@ private:
     QString text_;
     qreal size_;
     std::optional<qreal> measure_;
-    QList<QWidget*> parts_;
 };

@@ -17,6 +17,7 @@
 #include "ui/work/brief.h"
 #include "ui/work/code-editor.h"
 #include "ui/work/editor-column.h"
+#include "ui/work/work-area.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,8 +60,19 @@ protected:
         window.reset();
     }
 
-    Menus& menus() const { return *window->menus(); }
-    RootView& root() const { return *window->root(); }
+    QAction* action(const char* name) const { return named<QAction>(*window, name); }
+    RootView& root() const { return *only<RootView>(*window); }
+    WorkArea& workArea() const { return *only<WorkArea>(root()); }
+    Sidebar& sidebar() const { return *only<Sidebar>(root()); }
+    QLabel& loadErrorText() const { return *named<QLabel>(root(), "loadErrorText"); }
+    // The sheet of that name while it is shown; null otherwise.
+    QDialog* shownSheet(const char* name) const
+    {
+        for (QDialog* dialog : window->findChildren<QDialog*>(name))
+            if (dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
 
     std::shared_ptr<ScriptedGrading> grading = std::make_shared<ScriptedGrading>();
     std::unique_ptr<MainWindow> window;
@@ -116,10 +128,10 @@ TEST_F(Shell, MenusFollowTheEngine)
         ASSERT_TRUE(practice->round());
         c.act(*practice);
         const std::map<QString, QAction*> actions{
-            {"refresh", menus().refresh()}, {"submit", menus().submit()}, {"answer", menus().answer()},
-            {"back", menus().back()}, {"next", menus().next()}, {"leave", menus().leave()},
-            {"startOver", menus().startOver()}, {"checkAll", menus().checkAll()}, {"sections", menus().sections()},
-            {"filter", menus().filter()}, {"menu", menus().practiceMenu()->menuAction()}};
+            {"refresh", action("refresh")}, {"submit", action("submit")}, {"answer", action("answer")},
+            {"back", action("back")}, {"next", action("next")}, {"leave", action("leave")},
+            {"startOver", action("startOver")}, {"checkAll", action("checkAll")}, {"sections", action("sections")},
+            {"filter", action("filter")}, {"menu", named<QMenu>(*window, "practice")->menuAction()}};
         for (const auto& [key, shown] : c.expect) {
             SCOPED_TRACE(key.toStdString());
             EXPECT_EQ(actions.at(key)->text(), shown.title);
@@ -133,21 +145,21 @@ TEST_F(Shell, EachCommandCallsItsOperation)
 {
     open();
     const QString first = onScreen();
-    menus().next()->trigger();
+    action("next")->trigger();
     EXPECT_NE(onScreen(), first);
-    menus().back()->trigger();
+    action("back")->trigger();
     EXPECT_EQ(onScreen(), first);
-    menus().answer()->trigger();
+    action("answer")->trigger();
     EXPECT_TRUE(practice->round()->showsAnswer());
-    menus().answer()->trigger();
+    action("answer")->trigger();
     EXPECT_FALSE(practice->round()->showsAnswer());
-    menus().sections()->trigger();
+    action("sections")->trigger();
     EXPECT_FALSE(practice->kept().sidebarOpen);
     EXPECT_FALSE(Kept::read(practice->file())->sidebarOpen) << "the flipped flag is saved";
-    menus().submit()->trigger();
+    action("submit")->trigger();
     EXPECT_EQ(practice->round()->phase(), Phase::running);
     ASSERT_TRUE(QTest::qWaitFor([&] { return practice->round()->phase() == Phase::passed; }, 5000));
-    EXPECT_EQ(menus().submit()->text(), "Submit Again");
+    EXPECT_EQ(action("submit")->text(), "Submit Again");
 }
 
 TEST_F(Shell, ShortcutsAreTheControlChords)
@@ -158,17 +170,17 @@ TEST_F(Shell, ShortcutsAreTheControlChords)
         QAction* action;
         QKeySequence keys;
     } cases[] = {
-        {menus().refresh(), QKeySequence("Ctrl+R")},         {menus().submit(), QKeySequence("Ctrl+Return")},
-        {menus().answer(), QKeySequence("Ctrl+'")},          {menus().back(), QKeySequence("Ctrl+[")},
-        {menus().next(), QKeySequence("Ctrl+]")},            {menus().sections(), QKeySequence("Ctrl+Shift+S")},
-        {menus().filter(), QKeySequence("Ctrl+Alt+J")},
+        {action("refresh"), QKeySequence("Ctrl+R")},         {action("submit"), QKeySequence("Ctrl+Return")},
+        {action("answer"), QKeySequence("Ctrl+'")},          {action("back"), QKeySequence("Ctrl+[")},
+        {action("next"), QKeySequence("Ctrl+]")},            {action("sections"), QKeySequence("Ctrl+Shift+S")},
+        {action("filter"), QKeySequence("Ctrl+Alt+J")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action->text().toStdString());
         EXPECT_EQ(c.action->shortcut(), c.keys);
     }
-    EXPECT_TRUE(menus().leave()->shortcut().isEmpty());
-    EXPECT_TRUE(menus().startOver()->shortcut().isEmpty());
+    EXPECT_TRUE(action("leave")->shortcut().isEmpty());
+    EXPECT_TRUE(action("startOver")->shortcut().isEmpty());
 
     QTest::keyClick(window.get(), Qt::Key_Apostrophe, Qt::ControlModifier);
     EXPECT_TRUE(practice->round()->showsAnswer()) << "the chord reaches the engine";
@@ -192,9 +204,9 @@ TEST_F(Shell, QuestionSheetIsShownWhileItsSubjectIsSet)
     open();
     window->setContentSize({1200, 800});
     QTest::qWait(20);
-    EXPECT_EQ(root().windowHeight(), 800);
+    EXPECT_EQ(root().height(), 800);
     practice->setSheet(SheetSubject{SheetSubject::Kind::lesson, "one", {}});
-    QDialog* sheet = root().questionSheet();
+    QDialog* sheet = shownSheet("questionSheet");
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
@@ -206,28 +218,28 @@ TEST_F(Shell, QuestionSheetIsShownWhileItsSubjectIsSet)
     sheet->reject();
     EXPECT_FALSE(practice->sheet()) << "dismissing the sheet clears its subject";
     QTest::qWait(0);
-    EXPECT_FALSE(root().questionSheet());
+    EXPECT_FALSE(shownSheet("questionSheet"));
 
     practice->setSheet(SheetSubject{SheetSubject::Kind::topic, "t", {}});
-    ASSERT_TRUE(root().questionSheet());
-    root().questionSheet()->findChild<QAbstractButton*>("done")->click();
+    ASSERT_TRUE(shownSheet("questionSheet"));
+    shownSheet("questionSheet")->findChild<QAbstractButton*>("done")->click();
     EXPECT_FALSE(practice->sheet()) << "Done dismisses the sheet";
     QTest::qWait(0);
-    EXPECT_FALSE(root().questionSheet());
+    EXPECT_FALSE(shownSheet("questionSheet"));
 
     practice->setSheet(SheetSubject{SheetSubject::Kind::topic, "t", {}});
-    ASSERT_TRUE(root().questionSheet());
+    ASSERT_TRUE(shownSheet("questionSheet"));
     practice->setSheet(std::nullopt);
-    EXPECT_FALSE(root().questionSheet()) << "clearing the subject takes the sheet away";
+    EXPECT_FALSE(shownSheet("questionSheet")) << "clearing the subject takes the sheet away";
 }
 
 TEST_F(Shell, RefreshWindowIsShownWhileARefreshIsOn)
 {
     open();
-    EXPECT_FALSE(root().refreshSheet());
+    EXPECT_FALSE(shownSheet("refreshSheet"));
     practice->refreshNow();
     ASSERT_TRUE(practice->refreshing());
-    QDialog* sheet = root().refreshSheet();
+    QDialog* sheet = shownSheet("refreshSheet");
     ASSERT_TRUE(sheet);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
@@ -236,11 +248,11 @@ TEST_F(Shell, RefreshWindowIsShownWhileARefreshIsOn)
     EXPECT_EQ(refresh->button()->text(), "OK") << "a file named by the environment is read at once";
 
     practice->closeRefresh();
-    EXPECT_FALSE(root().refreshSheet()) << "the sheet goes with the refresh";
+    EXPECT_FALSE(shownSheet("refreshSheet")) << "the sheet goes with the refresh";
 
     practice->refreshNow();
-    ASSERT_TRUE(root().refreshSheet());
-    root().refreshSheet()->reject();
+    ASSERT_TRUE(shownSheet("refreshSheet"));
+    shownSheet("refreshSheet")->reject();
     EXPECT_FALSE(practice->refreshing()) << "dismissing the sheet closes the refresh";
 }
 
@@ -320,33 +332,33 @@ TEST_F(Shell, TextFromOutsideIsShownAsPlainText)
     // A broken file whose reason quotes a key of it.
     open(R"({"groups": [], "questions": [], "leetcodeOf": {"<h1>big</h1>": 1}})");
     ASSERT_TRUE(practice->loadError());
-    EXPECT_TRUE(root().loadErrorText()->text().contains("<h1>big</h1>")) << root().loadErrorText()->text().toStdString();
-    EXPECT_EQ(root().loadErrorText()->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(loadErrorText().text().contains("<h1>big</h1>")) << loadErrorText().text().toStdString();
+    EXPECT_EQ(loadErrorText().textFormat(), Qt::PlainText);
 }
 
 TEST_F(Shell, UnreadableQuestionsShowTheReasonOverTheCentre)
 {
     open("{ not a questions file");
     ASSERT_TRUE(practice->loadError());
-    QWidget* panel = root().loadErrorPanel();
+    QWidget* panel = named<QWidget>(root(), "loadError");
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(root().loadErrorText()->text(), "The questions could not be read: " + *practice->loadError());
-    EXPECT_EQ(root().loadErrorText()->font().family(), Theme::font("Spectral-Regular", 15).family());
+    EXPECT_EQ(loadErrorText().text(), "The questions could not be read: " + *practice->loadError());
+    EXPECT_EQ(loadErrorText().font().family(), Theme::font("Spectral-Regular", 15).family());
     EXPECT_EQ(panel->geometry().center(), root().rect().center());
-    EXPECT_EQ(root().loadErrorText()->geometry().topLeft(), QPoint(24, 24));
+    EXPECT_EQ(loadErrorText().geometry().topLeft(), QPoint(24, 24));
 
     const QImage shot = root().grab().toImage();
     EXPECT_EQ(shot.pixelColor(panel->geometry().topLeft() + QPoint(4, 4)), Theme::card());
-    EXPECT_TRUE(root().workArea()->isVisible()) << "the work area stays beneath";
-    EXPECT_EQ(root().workArea()->geometry(), QRect(400, 0, root().width() - 400, root().height()));
-    EXPECT_TRUE(menus().next()->isEnabled()) << "the window stays usable";
+    EXPECT_TRUE(workArea().isVisible()) << "the work area stays beneath";
+    EXPECT_EQ(workArea().geometry(), QRect(400, 0, root().width() - 400, root().height()));
+    EXPECT_TRUE(action("next")->isEnabled()) << "the window stays usable";
 }
 
 TEST_F(Shell, SidebarSlidesOutAndInWithTheKeptFlag)
 {
     open();
-    EXPECT_EQ(root().sidebar()->geometry(), QRect(0, 0, 400, root().height()));
-    EXPECT_EQ(root().workArea()->x(), 400);
+    EXPECT_EQ(sidebar().geometry(), QRect(0, 0, 400, root().height()));
+    EXPECT_EQ(workArea().x(), 400);
     const QImage shot = root().grab().toImage();
     EXPECT_EQ(shot.pixelColor(200, 300), Theme::side());
     EXPECT_LE(paint::distance(shot.pixelColor(399, 300), paint::over(Theme::rule(), Theme::side())), 1)
@@ -354,30 +366,33 @@ TEST_F(Shell, SidebarSlidesOutAndInWithTheKeptFlag)
 
     practice->setSidebarOpen(false);
     QTest::qWait(60);
-    EXPECT_GT(root().sidebarShown(), 0) << "it slides, it does not jump";
-    EXPECT_LT(root().sidebarShown(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return root().sidebarShown() == 0; }, 3000));
-    EXPECT_FALSE(root().sidebar()->isVisible());
-    EXPECT_EQ(root().workArea()->geometry(), root().rect());
+    EXPECT_GT(workArea().x(), 0) << "it slides, it does not jump";
+    EXPECT_LT(workArea().x(), 400);
+    EXPECT_EQ(sidebar().geometry().right() + 1, workArea().x()) << "the work area takes the width it leaves";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workArea().x() == 0; }, 3000));
+    EXPECT_FALSE(sidebar().isVisible());
+    EXPECT_EQ(workArea().geometry(), root().rect());
 
     practice->setSidebarOpen(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return root().sidebarShown() == 1; }, 3000));
-    EXPECT_EQ(root().workArea()->x(), 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return workArea().x() == 400; }, 3000));
+    EXPECT_EQ(sidebar().geometry(), QRect(0, 0, 400, root().height()));
 }
 
 TEST_F(Shell, SidebarTopCarriesTheWordmarkAndTheButtonThatHidesIt)
 {
     open();
-    SidebarTop& top = *root().sidebar()->top();
+    SidebarTop& top = *only<SidebarTop>(sidebar());
     EXPECT_EQ(top.geometry(), QRect(0, 0, 400, 52));
-    EXPECT_EQ(top.wordmark()->text(), "Tavolin");
-    EXPECT_EQ(top.wordmark()->tracking(), 12.5 * 0.2);
-    EXPECT_EQ(top.wordmark()->x(), 92);
-    EXPECT_EQ(top.sidebarButton()->toolTip(), "Hide the sections");
-    EXPECT_EQ(top.sidebarButton()->accessibleName(), "Hide the sections");
-    EXPECT_EQ(top.sidebarButton()->geometry().right(), 400 - 11 - 1);
+    const auto* wordmark = named<SmallCaps>(top, "wordmark");
+    EXPECT_EQ(wordmark->text(), "Tavolin");
+    EXPECT_EQ(wordmark->tracking(), 12.5 * 0.2);
+    EXPECT_EQ(wordmark->x(), 92);
+    auto* button = only<SidebarButton>(top);
+    EXPECT_EQ(button->toolTip(), "Hide the sections");
+    EXPECT_EQ(button->accessibleName(), "Hide the sections");
+    EXPECT_EQ(button->geometry().right(), 400 - 11 - 1);
 
-    QTest::mouseClick(top.sidebarButton(), Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(practice->kept().sidebarOpen);
     EXPECT_FALSE(Kept::read(practice->file())->sidebarOpen) << "the flipped flag is saved";
 }

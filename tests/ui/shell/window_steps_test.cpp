@@ -88,10 +88,10 @@ TEST_F(WindowStepsTest, PictureDrawsAnAttachedSheetOverAVeil)
     script->demonstrate("picture:" + plain);
     const QImage bare(plain);
     ASSERT_FALSE(bare.isNull());
-    EXPECT_EQ(bare.size(), window->root()->size() * window->root()->devicePixelRatio());
+    EXPECT_EQ(bare.size(), window->centralWidget()->size() * window->centralWidget()->devicePixelRatio());
 
     practice->setSheet(SheetSubject{SheetSubject::Kind::topic, "t", {}});
-    QDialog* sheet = window->root()->questionSheet();
+    QDialog* sheet = window->findChild<QDialog*>("questionSheet");
     ASSERT_TRUE(sheet);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     const QString drawn = path("sheet.png");
@@ -101,7 +101,7 @@ TEST_F(WindowStepsTest, PictureDrawsAnAttachedSheetOverAVeil)
     const QPoint corner(veiled.width() - 2, veiled.height() - 2);
     EXPECT_LE(paint::distance(veiled.pixelColor(corner), paint::over(QColor::fromRgbF(0, 0, 0, 0.25), bare.pixelColor(corner))), 1)
         << "the window under a quarter of black";
-    const QPoint inside = sheet->mapToGlobal(QPoint(4, 4)) - window->root()->mapToGlobal(QPoint(0, 0));
+    const QPoint inside = sheet->mapToGlobal(QPoint(4, 4)) - window->centralWidget()->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(veiled.pixelColor(inside), Theme::card()) << "the sheet drawn over the veil, where it stands";
 
     script->demonstrate("picture:" + sheeted + ",picture:");
@@ -111,15 +111,15 @@ TEST_F(WindowStepsTest, PictureDrawsAnAttachedSheetOverAVeil)
 TEST_F(WindowStepsTest, SizeResizesTheContentAfterAMoment)
 {
     show();
-    const QSize before = window->root()->size();
+    const QSize before = window->centralWidget()->size();
     script->demonstrate("size:1200x800");
     QTest::qWait(1000);
-    EXPECT_EQ(window->root()->size(), before);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->root()->size() == QSize(1200, 800); }, 2000));
+    EXPECT_EQ(window->centralWidget()->size(), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->centralWidget()->size() == QSize(1200, 800); }, 2000));
 
     script->demonstrate("size:1300");
     QTest::qWait(1700);
-    EXPECT_EQ(window->root()->size(), QSize(1200, 800)) << "one number does nothing";
+    EXPECT_EQ(window->centralWidget()->size(), QSize(1200, 800)) << "one number does nothing";
 }
 
 TEST_F(WindowStepsTest, StressWithoutAWindowSaysSoAndFails)
@@ -139,7 +139,7 @@ TEST_F(WindowStepsTest, StressResizesFourHundredTimesAndEndsWell)
     ASSERT_TRUE(QTest::qWaitFor([&] { return exited.has_value(); }, 30000));
     EXPECT_EQ(*exited, 0);
     EXPECT_EQ(printed, QStringList{"RESIZED 400 TIMES, STILL RUNNING"});
-    EXPECT_EQ(window->root()->size(), WindowSteps::stressSize(399));
+    EXPECT_EQ(window->centralWidget()->size(), WindowSteps::stressSize(399));
 }
 
 } // namespace

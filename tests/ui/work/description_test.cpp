@@ -15,6 +15,12 @@
 
 namespace {
 
+// The parts of a description, in order.
+QList<QWidget*> partsOf(const Description& view)
+{
+    return view.findChildren<QWidget*>(QStringLiteral("part"), Qt::FindDirectChildrenOnly);
+}
+
 const QString prompt = "Add one to a number,\n"
                        "which doubles.\n"
                        "\n"
@@ -44,7 +50,7 @@ TEST_F(DescriptionView, LaysOutTheSevenPartsWithTheirSpacing)
     Description view(prompt, 17, 420);
     view.resize(500, view.heightForWidth(500));
     view.layout()->activate();
-    const QList<QWidget*> parts = view.parts();
+    const QList<QWidget*> parts = partsOf(view);
     ASSERT_EQ(parts.size(), 7);
 
     auto label = [](QWidget* w) { return qobject_cast<QLabel*>(w); };
@@ -78,7 +84,7 @@ TEST_F(DescriptionView, ParagraphLinesStandTwoPointsApart)
 {
     const QString words = "Many words that run on over more than one line of a narrow paragraph, and on.";
     Description view(words, 17, std::nullopt);
-    auto* paragraph = qobject_cast<QLabel*>(view.parts().at(0));
+    auto* paragraph = qobject_cast<QLabel*>(partsOf(view).at(0));
     ASSERT_TRUE(paragraph);
     QLabel plain("<p style=\"margin:0\">" + prose(words, 17) + "</p>");
     plain.setWordWrap(true);
@@ -91,7 +97,7 @@ TEST_F(DescriptionView, ParagraphLinesStandTwoPointsApart)
 TEST_F(DescriptionView, NumberedMarkersSitInWiderBoxes)
 {
     Description view("1. one\n2) two\n", 16, std::nullopt);
-    const QList<QLabel*> labels = view.parts().at(0)->findChildren<QLabel*>();
+    const QList<QLabel*> labels = partsOf(view).at(0)->findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 4);
     EXPECT_EQ(labels[0]->text(), "1.");
     EXPECT_EQ(labels[2]->text(), "2.");
@@ -136,7 +142,7 @@ TEST_F(DescriptionView, TrackLinksAskForTheirTrack)
 
     Description view("On [the track](tavolin-track://198).", 17, std::nullopt);
     QSignalSpy asked(&view, &Description::trackRequested);
-    auto* paragraph = qobject_cast<QLabel*>(view.parts().at(0));
+    auto* paragraph = qobject_cast<QLabel*>(partsOf(view).at(0));
     ASSERT_TRUE(paragraph);
     emit paragraph->linkActivated("tavolin-track://198");
     ASSERT_EQ(asked.size(), 1);
@@ -145,7 +151,7 @@ TEST_F(DescriptionView, TrackLinksAskForTheirTrack)
 
 TEST_F(DescriptionView, EmptyTextHasNoParts)
 {
-    EXPECT_TRUE(Description("", 17, std::nullopt).parts().isEmpty());
+    EXPECT_TRUE(partsOf(Description("", 17, std::nullopt)).isEmpty());
 }
 
 } // namespace

@@ -6,12 +6,14 @@
 #include "ui/kit/bar.h"
 #include "ui/kit/copy-button.h"
 #include "ui/kit/main-button-style.h"
+#include "ui/kit/mark-swatch.h"
 #include "ui/kit/quiet-button-style.h"
 #include "ui/kit/selectable-code.h"
 #include "ui/paint.h"
 #include "ui/sidebar/mini-score.h"
 #include "ui/sidebar/sidebar-button.h"
 #include "ui/work/answer-card.h"
+#include "ui/work/answer-lines.h"
 #include "ui/work/code-editor.h"
 #include "ui/work/description.h"
 #include "ui/work/editor-bar.h"
@@ -111,7 +113,7 @@ TEST_F(WorkAreaTest, TopBarShowsTheFileAndTheSidebarControlsOnlyWhileTheSidebarI
     EXPECT_EQ(top().miniScore()->percentText(), QString::number(overall.percent()) + "%");
     EXPECT_EQ(top().miniScore()->toolTip(),
               QString("Overall: %1 of %2 right. Show the sections.").arg(overall.right).arg(overall.count));
-    EXPECT_EQ(top().miniScore()->bar()->fraction(), double(overall.right) / overall.count);
+    EXPECT_EQ(named<Bar>(*top().miniScore(), "bar")->fraction(), double(overall.right) / overall.count);
     QTest::mouseClick(top().miniScore(), Qt::LeftButton);
     EXPECT_TRUE(practice->kept().sidebarOpen);
 }
@@ -158,22 +160,30 @@ TEST_F(WorkAreaTest, AnswerCardMarksLinesAndGivesTheVerdict)
         QList<bool> marks;
         for (const ComparedLine& line : compared.lines)
             marks.append(line.marked);
-        EXPECT_EQ(card().marks(), marks);
-        EXPECT_EQ(card().marks().contains(true), c.marked);
-        EXPECT_EQ(shown(card().copyChange()), c.marked);
-        EXPECT_EQ(shown(card().swatch()), c.marked);
-        EXPECT_EQ(card().verdict()->text(), c.verdict);
+        // A marked line is drawn with the bar at its leading edge.
+        const QImage lines = named<AnswerLines>(card(), "lines")->grab().toImage();
+        QList<bool> drawn;
+        for (qsizetype i = 0; i < marks.size(); ++i) {
+            const QColor edge = lines.pixelColor(0, int(i) * AnswerCard::rowHeight + AnswerCard::rowHeight / 2);
+            drawn.append(paint::distance(edge, Theme::ink2()) <= 2);
+        }
+        EXPECT_EQ(drawn, marks);
+        EXPECT_EQ(marks.contains(true), c.marked);
+        EXPECT_EQ(shown(named<CopyButton>(card(), "copyChange")), c.marked);
+        EXPECT_EQ(shown(named<MarkSwatch>(card(), "swatch")), c.marked);
+        EXPECT_EQ(named<QLabel>(card(), "verdict")->text(), c.verdict);
         QStringList texts;
         for (const ComparedLine& line : compared.lines)
             texts.append(line.text);
-        EXPECT_EQ(card().code()->text(), texts.join(u'\n'));
-        EXPECT_EQ(card().code()->sizeHint().height(), 21 * int(compared.lines.size()));
+        const auto* code = named<SelectableCode>(card(), "code");
+        EXPECT_EQ(code->text(), texts.join(u'\n'));
+        EXPECT_EQ(code->sizeHint().height(), 21 * int(compared.lines.size()));
     }
     // "Copy the change" copies the marked stretch of the answer.
-    QTest::mouseClick(card().copyChange(), Qt::LeftButton);
+    QTest::mouseClick(named<CopyButton>(card(), "copyChange"), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), *changedSection(answerLines(round().code(), answer).lines));
     // "Hide esc" hides it, and so does Escape in the editor.
-    QTest::mouseClick(card().hideButton(), Qt::LeftButton);
+    QTest::mouseClick(named<QuietButtonStyle>(card(), "hide"), Qt::LeftButton);
     EXPECT_FALSE(round().showsAnswer());
     EXPECT_TRUE(QTest::qWaitFor([this] { return !shown(&card()) && !shown(only<Veil>(column())); }, 2000));
     practice->look(true);
