@@ -16,7 +16,6 @@ constexpr int spacing = 8;
 constexpr int leading = 9;
 constexpr int trailing = 7;
 
-QFont textFont() { return Theme::font(QStringLiteral("Spectral-Regular"), 14.5); }
 QFont placeholderFont() { return Theme::font(QStringLiteral("Spectral-LightItalic"), 14); }
 
 } // namespace
@@ -52,7 +51,7 @@ FilterField::FilterField(QWidget* parent) : QWidget(parent), text_(new QLineEdit
 
     text_->setObjectName(QStringLiteral("text"));
     text_->setFrame(false);
-    text_->setFont(textFont());
+    text_->setFont(Theme::detailFont());
     text_->setTextMargins(0, 0, 0, 0);
     text_->setAccessibleName(QStringLiteral("Filter the problems"));
     QPalette colours = text_->palette();

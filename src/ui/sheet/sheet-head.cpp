@@ -27,7 +27,7 @@ SheetHead::SheetHead(QWidget* parent)
     : QWidget(parent), over_(SmallCaps::caption({}, Theme::ink3())),
       done_(new QuietButtonStyle(QStringLiteral("Done"), QuietButtonStyle::usualSize)),
       title_(textLabel({}, Theme::tracked(Theme::font(Theme::Caps::medium, 27), 0.945), Theme::ink())),
-      share_(textLabel({}, Theme::font(QStringLiteral("Spectral-Regular"), 14.5), Theme::ink2()))
+      share_(textLabel({}, Theme::detailFont(), Theme::ink2()))
 {
     over_->setObjectName(QStringLiteral("over"));
     done_->setObjectName(QStringLiteral("done"));

@@ -18,7 +18,7 @@ const RowFont& tagFont()
 
 const RowFont& titleFont()
 {
-    static const RowFont face(QStringLiteral("Spectral-Regular"), 14.5);
+    static const RowFont face(Theme::detailFont());
     return face;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 const RowFont& titleFont()
 {
-    static const RowFont face(QStringLiteral("Spectral-Regular"), 14.5);
+    static const RowFont face(Theme::detailFont());
     return face;
 }
 

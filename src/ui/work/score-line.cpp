@@ -17,9 +17,6 @@
 
 namespace {
 
-// The detail under the words and the two moves.
-QFont bodyFont() { return Theme::font("Spectral-Regular", 14.5); }
-
 QString html(const QList<TextRun>& runs)
 {
     return "<span style=\"white-space:pre\">" + spansHtml(runs) + "</span>";
@@ -32,9 +29,9 @@ ScoreLine::ScoreLine(QWidget* parent)
       fade_(new Spring(0.3, 1, this)), star_(new Star(false, Theme::ink3(), this)),
       head_(textLabel({}, Theme::tracked(Theme::font("SpectralSC-SemiBold", 12.5), 2.5), Theme::ink(), this)),
       tail_(textLabel({}, Theme::font("Spectral-Italic", 15), Theme::ink2(), this)),
-      detail_(textLabel({}, bodyFont(), Theme::ink2(), this)), movesRow_(new QWidget(this)),
-      topicMove_(textLabel({}, bodyFont(), Theme::ink2(), movesRow_)),
-      overallMove_(textLabel({}, bodyFont(), Theme::ink2(), movesRow_))
+      detail_(textLabel({}, Theme::detailFont(), Theme::ink2(), this)), movesRow_(new QWidget(this)),
+      topicMove_(textLabel({}, Theme::detailFont(), Theme::ink2(), movesRow_)),
+      overallMove_(textLabel({}, Theme::detailFont(), Theme::ink2(), movesRow_))
 {
     star_->setFixedSize(11, 11);
     head_->setObjectName(QStringLiteral("head"));
