@@ -16,6 +16,7 @@
 #include "ui/tracks/track-title.h"
 #include "ui/tracks/track-view.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QTest>
 
@@ -226,6 +227,23 @@ TEST_F(TrackViewTest, ClicksOnALessonFoldItThroughTheEngine)
     settle();
     clickOn("Why *last* comes here."); // the why is part of the head
     EXPECT_EQ(practice->trackFolded(), QSet<QString>{"last"});
+}
+
+TEST_F(TrackViewTest, AssistiveToolsSeeTheLessonHeadsAndStepsAndCanPressThem)
+{
+    onTrack();
+    QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_TRUE(rows);
+    QHash<QString, QAccessibleInterface*> byName;
+    for (int i = 0; i < rows->childCount(); ++i)
+        byName.insert(rows->child(i)->text(QAccessible::Name), rows->child(i));
+    ASSERT_TRUE(byName.contains("2.1  Lesson mid"));
+    ASSERT_TRUE(byName.contains("Middle step 10"));
+    EXPECT_EQ(byName["2.1  Lesson mid"]->text(QAccessible::Description), "Hide the steps of this lesson");
+    byName["Middle step 10"]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(onScreen(), "m10");
+    byName["2.1  Lesson mid"]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(practice->trackFolded(), QSet<QString>{"mid"});
 }
 
 TEST_F(TrackViewTest, LessonHeadsTitleAndCountTheirSteps)
