@@ -22,6 +22,7 @@ struct RowPress
         open,
         foldLeetCode, goOnTrack, // a LeetCode 75 section's id; a track's number
         foldTrackLesson,
+        openLink, // an address in a row's text
     };
     Control control;
     QString id;

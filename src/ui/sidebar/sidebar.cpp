@@ -16,6 +16,7 @@
 #include "ui/tracks/leetcode-foot.h"
 #include "ui/tracks/leetcode-list.h"
 #include "ui/tracks/track-view.h"
+#include "ui/work/track-link.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -110,6 +111,7 @@ void Sidebar::press(const RowPress& press)
     case C::foldLeetCode: return practice_.toggleFoldLeetCode(press.id);
     case C::goOnTrack: return practice_.goOnTrack(press.id.toLongLong(), false);
     case C::foldTrackLesson: return practice_.toggleFoldTrackLesson(press.id);
+    case C::openLink: return openLink(press.id, [this](qint64 number) { practice_.goOnTrack(number, true); });
     }
     Q_UNREACHABLE();
 }
@@ -259,7 +261,10 @@ void Sidebar::followTrack()
     if (number == shown)
         return;
     CrossFade* fade = isVisible() ? new CrossFade(this, rect().adjusted(0, top_->QWidget::height(), 0, 0)) : nullptr;
-    delete std::exchange(trackView_, nullptr);
+    if (TrackView* old = std::exchange(trackView_, nullptr)) {
+        old->hide();
+        old->deleteLater(); // a click inside it may be what took the learner off its track
+    }
     for (QWidget* part : std::initializer_list<QWidget*>{overall_, chooseBy_, list_})
         part->setVisible(!track);
     if (track) {

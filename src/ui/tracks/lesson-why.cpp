@@ -12,10 +12,13 @@ qreal LessonWhy::height(qreal width, const SpringSet&) const
     return top + text_.height(width - leading - trailing) + bottom;
 }
 
+// Its links take their clicks before the fold does.
 QList<Zone> LessonWhy::zones(const QRectF& rect, const SpringSet&) const
 {
-    return {{rect, RowPress{RowPress::Control::foldTrackLesson, lesson}, {}, QStringLiteral("Hide the steps of this lesson"),
-             text_.text()}};
+    QList<Zone> zones = text_.linkZones(rect.topLeft() + QPointF(leading, top), rect.width() - leading - trailing);
+    zones.append({rect, RowPress{RowPress::Control::foldTrackLesson, lesson}, {}, QStringLiteral("Hide the steps of this lesson"),
+                  text_.text()});
+    return zones;
 }
 
 void LessonWhy::paint(QPainter& painter, const RowLook& look) const

@@ -16,3 +16,8 @@ void SaysRow::paint(QPainter& painter, const RowLook& look) const
 {
     text_.paint(painter, look.rect.topLeft() + QPointF(leading, top), look.rect.width() - leading - trailing);
 }
+
+QList<Zone> SaysRow::zones(const QRectF& rect, const SpringSet&) const
+{
+    return text_.linkZones(rect.topLeft() + QPointF(leading, top), rect.width() - leading - trailing);
+}

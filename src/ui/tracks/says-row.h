@@ -18,6 +18,7 @@ public:
 
     qreal height(qreal width, const SpringSet& motion) const override;
     void paint(QPainter& painter, const RowLook& look) const override;
+    QList<Zone> zones(const QRectF& rect, const SpringSet& motion) const override;
 
 private:
     RowProse text_;

@@ -7,6 +7,7 @@
 #include "ui/tracks/track-head.h"
 #include "ui/tracks/track-list.h"
 #include "ui/tracks/track-shown.h"
+#include "ui/work/track-link.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -99,9 +100,11 @@ void TrackView::press(const RowPress& press)
     switch (press.control) {
     case RowPress::Control::open: return practice_.open(press.id);
     case RowPress::Control::foldTrackLesson: return practice_.toggleFoldTrackLesson(press.id);
+    case RowPress::Control::openLink:
+        return openLink(press.id, [this](qint64 number) { practice_.goOnTrack(number, true); });
     default: break;
     }
-    Q_ASSERT_X(false, "TrackView::press", "a track's rows fold lessons and open steps only");
+    Q_ASSERT_X(false, "TrackView::press", "a track's rows fold lessons, open steps and follow links only");
 }
 
 void TrackView::followReveal()

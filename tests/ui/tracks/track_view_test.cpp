@@ -54,7 +54,7 @@ QByteArray trackBank()
             object.insert("number", number);
         return object;
     };
-    const QJsonObject far{{"number", 900}, {"question", "top900"}, {"title", "The Far Medium"}, {"says", "Climb *it*."},
+    const QJsonObject far{{"number", 900}, {"question", "top900"}, {"title", "The Far Medium"}, {"says", "Climb *it*, or first [the near one](tavolin-track://901)."},
                           {"lessons", QJsonArray{lesson("last", "last", "", {"t1", "t2"}, {"mid", "low"}),
                                                  lesson("mid", "lesson", "2.1", mid, {"low"}),
                                                  lesson("low", "lesson", "1.1", {"l1", "l2"}, {})}},
@@ -244,6 +244,24 @@ TEST_F(TrackViewTest, AssistiveToolsSeeTheLessonHeadsAndStepsAndCanPressThem)
     EXPECT_EQ(onScreen(), "m10");
     byName["2.1  Lesson mid"]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(practice->trackFolded(), QSet<QString>{"mid"});
+}
+
+TEST_F(TrackViewTest, ALinkInTheTracksWordsGoesOnItsTrackKeepingTheQuestion)
+{
+    onTrack();
+    practice->open("m4"); // the top of track 901 too
+    std::optional<SidebarList::Control> link;
+    for (const SidebarList::Control& control : list().controls())
+        if (control.zone.name == "the near one")
+            link = control;
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->zone.tooltip, "tavolin-track://901");
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, link->zone.rect.center().toPoint());
+    EXPECT_EQ(practice->kept().track, 901);
+    EXPECT_EQ(onScreen(), "m4");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(sidebar->trackView(), nullptr);
+    EXPECT_EQ(sidebar->trackView()->number(), 901);
 }
 
 TEST_F(TrackViewTest, LessonHeadsTitleAndCountTheirSteps)
