@@ -75,7 +75,9 @@ QStringList stopLines(const Run& run)
     return lines;
 }
 
-Grade read(const Run& run)
+} // namespace
+
+Grade gradeOf(const Run& run)
 {
     if (run.compileErrors)
         return {false, QStringLiteral("It does not compile."), *run.compileErrors};
@@ -105,8 +107,6 @@ Grade read(const Run& run)
     return {true, QStringLiteral("All %1 checks passed.").arg(passed), run.lines};
 }
 
-} // namespace
-
 QString expectSwift()
 {
     return QStringLiteral(
@@ -132,7 +132,7 @@ Grade gradeChecks(const QString& code, const Question& question, const Grader& g
         {QStringLiteral("main.swift"), question.checks.value_or(QString())},
         {QStringLiteral("Expect.swift"), expectSwift()},
     };
-    return read(compileAndRun(files, flags(question.isolation, question.swift), grader));
+    return gradeOf(compileAndRun(files, flags(question.isolation, question.swift), grader));
 }
 
 QStringList errors(const QString& output)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 struct Question;
+struct Run;
 
 // The outcome of one graded run: whether it passed, one sentence, and the lines behind it.
 struct Grade {
@@ -23,6 +24,9 @@ QString expectSwift();
 // Grade. Blocks the calling thread (seconds); safe to call from several threads at once.
 // Never fails: every failure is a Grade that says what happened.
 Grade gradeChecks(const QString& code, const Question& question, const Grader& grader = Grader());
+
+// Reads a finished run into a Grade: its compile errors, its stop, or its check lines.
+Grade gradeOf(const Run& run);
 
 // The compiler's combined output as short messages pointing at the learner's lines; never
 // empty.
