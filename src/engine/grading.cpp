@@ -16,7 +16,7 @@ public:
     }
 
 private:
-    const Grader grader_; // made once, at start-up
+    const Grader grader_ {}; // made once, at start-up
 };
 
 } // namespace
