@@ -15,6 +15,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unordered_map>
 #include <unistd.h>
 #include <vector>
 
@@ -24,6 +25,51 @@ using namespace std::chrono_literals;
 
 // How long a child asked to stop at its limit may take before it is killed.
 constexpr auto grace = 500ms;
+// However loaded the machine, a run ends within this time after its limit.
+constexpr auto mostStretch = 60s;
+
+// What a run's processes have had of the processors (the kernel's /proc/PID/schedstat):
+// all of them together ran for `ran`; the one that waited longest, ready to run, for a
+// processor waited `waited`, the time a loaded machine took from it.
+struct Share {
+    std::chrono::nanoseconds ran {0};
+    std::chrono::nanoseconds waited {0};
+};
+
+Share shareOf(pid_t root)
+{
+    std::unordered_map<pid_t, std::vector<pid_t>> children;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isProcess = false;
+        const pid_t pid = name.toInt(&isProcess);
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+        if (!isProcess || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the name in parentheses (which may hold anything): the state, then the parent.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children[pid_t(fields.at(1).toInt())].push_back(pid);
+    }
+    Share share;
+    std::vector<pid_t> pending {root};
+    while (!pending.empty()) {
+        const pid_t pid = pending.back();
+        pending.pop_back();
+        QFile schedstat(QStringLiteral("/proc/%1/schedstat").arg(pid));
+        if (schedstat.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> fields = schedstat.readAll().split(' ');
+            if (fields.size() > 1) {
+                share.ran += std::chrono::nanoseconds(fields.at(0).toLongLong());
+                share.waited = std::max(share.waited, std::chrono::nanoseconds(fields.at(1).toLongLong()));
+            }
+        }
+        const auto found = children.find(pid);
+        if (found != children.end())
+            pending.insert(pending.end(), found->second.begin(), found->second.end());
+    }
+    return share;
+}
 
 // A child process and the watch on its wall clock. The watch only signals the child's group
 // while the waiter has not yet taken the child's exit, so a reused process id is never hit.
@@ -59,10 +105,24 @@ public:
     bool stoppedAtLimit() const { return timedOut; }
 
 private:
+    // The limit counts the time the run could have used: time spent waiting for a processor
+    // on a loaded machine moves the deadline on, so a busy machine does not stop a program
+    // that would have finished. A run that has had the limit's worth of processor time is
+    // the load itself and gets no more, and a last deadline holds whatever the load.
     void enforce(std::chrono::seconds limit)
     {
+        const auto start = std::chrono::steady_clock::now();
+        const auto last = start + limit + mostStretch;
+        auto deadline = start + limit;
         std::unique_lock lock(mutex);
-        if (changed.wait_for(lock, limit, [this] { return exited; }))
+        while (!changed.wait_until(lock, deadline, [this] { return exited; })) {
+            const Share share = shareOf(pid);
+            const auto due = start + limit + share.waited;
+            if (share.ran >= limit || due <= deadline || deadline >= last)
+                break;
+            deadline = std::min(due, last);
+        }
+        if (exited)
             return;
         timedOut = true;
         kill(-pid, SIGTERM);

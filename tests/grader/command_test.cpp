@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <memory>
 #include <signal.h>
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,41 @@ TEST(Command, StopsAChildAtTheLimitAndWhateverItStarted)
         EXPECT_EQ(result.stdout, "before\n");
         EXPECT_FALSE(processLeft(s.marker));
     }
+}
+
+TEST(Command, AChildSlowedByALoadedMachineIsNotStoppedAtTheLimit)
+{
+    // Six busy loops outside the run share one processor with a count that needs a fifth of a
+    // second of it, so the count takes some one and a half seconds against a limit of one.
+    std::vector<std::unique_ptr<QProcess>> load;
+    for (int i = 0; i < 6; ++i) {
+        load.push_back(std::make_unique<QProcess>());
+        load.back()->start("taskset", {"-c", "0", "sh", "-c", "while :; do :; done"});
+        ASSERT_TRUE(load.back()->waitForStarted());
+    }
+    QTemporaryDir folder;
+    QElapsedTimer clock;
+    clock.start();
+    const Command::Result result = shell(
+        "taskset -c 0 sh -c 'i=0; while [ $i -lt 200000 ]; do i=$((i+1)); done; echo counted'",
+        1, folder.path());
+    EXPECT_GT(clock.elapsed(), 1000);
+    EXPECT_EQ(result, (Command::Result {0, "counted\n", "counted\n", false}));
+    for (const auto& busy : load) {
+        busy->kill();
+        busy->waitForFinished();
+    }
+}
+
+TEST(Command, AChildThatIsTheLoadItselfIsStoppedAtTheLimit)
+{
+    // Busy loops of the run's own have had the limit's worth of processor time.
+    QTemporaryDir folder;
+    const Command::Result result = shell(
+        "for i in 1 2 3; do taskset -c 0 sh -c 'while :; do : 30.6666; done' & done; wait", 1,
+        folder.path());
+    EXPECT_TRUE(result.timedOut);
+    EXPECT_FALSE(processLeft("30.6666"));
 }
 
 TEST(Command, AChildThatEndsEarlyIsNotMarkedAndLeavesNothingRunning)
