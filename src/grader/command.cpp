@@ -25,8 +25,10 @@ using namespace std::chrono_literals;
 
 // How long a child asked to stop at its limit may take before it is killed.
 constexpr auto grace = 500ms;
-// However loaded the machine, a run ends within this time after its limit.
-constexpr auto mostStretch = 60s;
+// However loaded the machine, a run ends within this time after its limit, so that a program
+// that never stops comes back within about 20 s of a 12 s limit; a fine answer keeps its
+// limit unless a processor is denied it for longer.
+constexpr auto mostStretch = 8s;
 
 // What a run's processes have had of the processors (the kernel's /proc/PID/schedstat):
 // all of them together ran for `ran`; the one that waited longest, ready to run, for a
@@ -114,10 +116,13 @@ private:
         const auto start = std::chrono::steady_clock::now();
         const auto last = start + limit + mostStretch;
         auto deadline = start + limit;
+        // A process that waited and then ended is gone from /proc, but its wait was the run's.
+        std::chrono::nanoseconds waited {0};
         std::unique_lock lock(mutex);
         while (!changed.wait_until(lock, deadline, [this] { return exited; })) {
             const Share share = shareOf(pid);
-            const auto due = start + limit + share.waited;
+            waited = std::max(waited, share.waited);
+            const auto due = start + limit + waited;
             if (share.ran >= limit || due <= deadline || deadline >= last)
                 break;
             deadline = std::min(due, last);
