@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Grades eight of the course's questions one at a time, then all eight at once, and checks
 # that each reports the same as alone and that no job folder or process is left behind.
-# Answers and starters alternate, so both passing and failing grades are in the mix.
-#   bench/scripts/at-once.sh [BUILD_DIR] [COUNT]
+# Answers and starters alternate, so both passing and failing grades are in the mix. With
+# SPIN, each answer first counts to SPIN million, so that it needs seconds of processor time
+# and eight at once keep the processors busy past the wall clock's limit.
+#   bench/scripts/at-once.sh [BUILD_DIR] [COUNT] [SPIN]
 set -euo pipefail
 build=${1:-build}
 count=${2:-8}
+spin=${3:-0}
 grade=$(realpath "$build/tools/tavolin-grade/tavolin-grade")
 bank=$(realpath "$build/course.json")
 work=$(mktemp -d)
@@ -20,11 +23,25 @@ questions = json.load(open(sys.argv[1]))["questions"]
 step = max(1, len(questions) // int(sys.argv[2]))
 print("\n".join(q["id"] for q in questions[::step][: int(sys.argv[2])]))' "$bank" "$count")
 
+# The answer with a count in front of its first function's body, done once however often the
+# checks call it.
+python3 - "$bank" "$spin" "$work" "${ids[@]}" <<'PY'
+import json, re, sys
+bank, spin, work, ids = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4:]
+answers = {q["id"]: q["answer"] for q in json.load(open(bank))["questions"]}
+for id in ids:
+    code = answers[id]
+    if spin:
+        code = re.sub(r"^(\s*(?:\w+ )*func [^\n]*\{)$", r"\1\n    _ = spun", code, count=1, flags=re.M)
+        code += "\nlet spun: Int = { var n = 0; for i in 0..<%d { n &+= i }; return n }()\n" % (spin * 1000000)
+    open("%s/%s.swift" % (work, id), "w").write(code)
+PY
+
 grade_one() { # INDEX OUT
-  local what=--answer
-  (($1 % 2)) && what=--starter
+  local what=("$work/${ids[$1]}.swift")
+  (($1 % 2)) && what=(--starter)
   local status=0
-  "$grade" --bank "$bank" --question "${ids[$1]}" "$what" >"$2.full" 2>&1 || status=$?
+  "$grade" --bank "$bank" --question "${ids[$1]}" "${what[@]}" >"$2.full" 2>&1 || status=$?
   echo "$status $(head -n 1 "$2.full")" >"$2"
 }
 
