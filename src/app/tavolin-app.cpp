@@ -20,10 +20,7 @@ TavolinApp::TavolinApp() : TavolinApp(readQuestions()) {}
 TavolinApp::TavolinApp(std::future<QuestionsFile> questions)
 {
     Theme::registerFonts();
-    // Meeting the first frame's one-time costs ahead only pays while the questions file is still
-    // being read and the time would go to waiting.
-    if (questions.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        prepareFirstFrame();
+    prepareFirstFrame(questions);
     applyDarkLook();
     practice_ = std::make_unique<Practice>(QProcessEnvironment::systemEnvironment(), nullptr, nullptr,
                                            std::move(questions));
@@ -42,14 +39,20 @@ std::future<QuestionsFile> TavolinApp::readQuestions()
                       QuestionsFile::bundledCourse());
 }
 
-// The platform's one-time costs that the first frame meets as it is built: the faces it draws
-// with, the accessibility bridge's connection to the session bus (the first widget that names
-// itself blocks on it) and the image plugins that the menu bar's icons are read through.
-void TavolinApp::prepareFirstFrame()
+// Meets the platform's one-time costs that the first frame would meet as it is built, but only
+// while the questions file is still being read and the time would go to waiting, one piece at a
+// time: the accessibility bridge's connection to the session bus (the first widget that names
+// itself blocks on it), the image plugins the menu bar's icons are read through, the faces.
+void TavolinApp::prepareFirstFrame(const std::future<QuestionsFile>& questions)
 {
-    Theme::loadFaces();
-    QAccessible::isActive();
-    QImageReader::supportedImageFormats();
+    const auto waiting = [&questions] {
+        return questions.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
+    if (waiting())
+        QAccessible::isActive();
+    if (waiting())
+        QImageReader::supportedImageFormats();
+    Theme::loadFaces(waiting);
 }
 
 TavolinApp::~TavolinApp()

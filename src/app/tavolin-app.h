@@ -35,7 +35,7 @@ public:
     static void applyDarkLook();
 
 private:
-    static void prepareFirstFrame();
+    static void prepareFirstFrame(const std::future<QuestionsFile>& questions);
 
     std::unique_ptr<Practice> practice_;
     std::unique_ptr<MainWindow> window_;

@@ -95,13 +95,16 @@ void Theme::registerFonts()
         QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
-void Theme::loadFaces()
+void Theme::loadFaces(const std::function<bool()>& wanted)
 {
     QList<QFont> used{mono(13), system(13)};
     for (auto it = faces().cbegin(); it != faces().cend(); ++it)
         used.append(font(it.key(), 13));
-    for (const QFont& each : std::as_const(used))
+    for (const QFont& each : std::as_const(used)) {
+        if (!wanted())
+            return;
         QFontMetricsF(each).horizontalAdvance(QStringLiteral("Ag0"));
+    }
 }
 
 QFont Theme::font(const QString& face, qreal size)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <functional>
 
 // The application's whole look: one dark palette, the Spectral faces at fixed sizes, and the
 // small-capitals text. Sizes are in points; one point is one device-independent pixel.
@@ -48,10 +49,10 @@ public:
     // Registers every font file shipped in the ":/Fonts" resource folder for this process.
     // Files that are missing or unreadable are skipped without a word.
     static void registerFonts();
-    // Loads every face the views use, and the faces the platform would fill missing letters
-    // from, so that the first window finds them ready. Start-up calls it only while the
-    // questions file is still being read elsewhere.
-    static void loadFaces();
+    // Loads the faces the views use, and the faces the platform would fill missing letters
+    // from, one at a time for as long as wanted answers true, so that the first window finds
+    // them ready. Start-up calls it only while the questions file is still being read elsewhere.
+    static void loadFaces(const std::function<bool()>& wanted);
 
     // The face named by its PostScript name ("Spectral-Italic", "SpectralSC-Medium", ...) at a
     // fixed size. An unknown name gives the platform's default family at that size.
