@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -170,9 +171,19 @@ double residentMB(qint64 pid)
     return 0;
 }
 
+// Processor time, user and system, of every child this process has waited for, in ms.
+double childrenCpuMs()
+{
+    rusage used{};
+    getrusage(RUSAGE_CHILDREN, &used);
+    const auto ms = [](timeval t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+    return ms(used.ru_utime) + ms(used.ru_stime);
+}
+
 struct Run {
     double ms = 0;       // to the first line, or to the end
     double resident = 0; // MB, when the first line came
+    double cpu = 0;      // ms of processor time of the whole run, every thread
 };
 
 std::optional<Run> runOnce(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
@@ -180,6 +191,7 @@ std::optional<Run> runOnce(const QString& program, const QStringList& arguments,
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    const double cpuBefore = childrenCpuMs();
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
@@ -192,6 +204,7 @@ std::optional<Run> runOnce(const QString& program, const QStringList& arguments,
     }
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return std::nullopt;
+    run.cpu = childrenCpuMs() - cpuBefore;
     if (until == Until::exit)
         run.ms = double(clock.nsecsElapsed()) / 1e6;
     return run;
@@ -218,20 +231,22 @@ double median(std::vector<double> values)
 
 // The first frames of the three banks, each beside the bare window's, for the table at the end.
 struct Comparison {
-    double app = 0, bare = 0, resident = 0;
+    double app = 0, bare = 0, resident = 0, appCpu = 0, bareCpu = 0;
 };
 std::map<std::string, Comparison> compared;
 
 // The application to its first frame on one bank (0 questions: the bundled course), and the bare
 // window likewise, taking turns so that both see the same load. Its time is the application's;
 // the bare window's and their ratio (of medians) are counters. The application pauses after its
-// line, so that its resident memory with the window open can be read.
+// line, so that its resident memory with the window open can be read. Beside the times, the
+// processor time of each whole run: on a machine shared with other work the wall clock waits for
+// the processor, and the processor time does not.
 void BM_FirstFrame(benchmark::State& state, const std::string& name, int questions)
 {
     const QString bank = questions ? place().bankOf(questions) : QStringLiteral(TAVOLIN_COURSE);
     const QProcessEnvironment environment =
         tavolinEnvironment(bank, "picture:/nonexistent/first-frame.png,count,pause:300,quit");
-    std::vector<double> app, bare, resident;
+    std::vector<double> app, bare, resident, appCpu, bareCpu;
     for (auto _ : state) {
         const std::optional<Run> alone =
             runOnce(QCoreApplication::applicationFilePath(), {"--bare-window"}, QProcessEnvironment::systemEnvironment(),
@@ -245,12 +260,15 @@ void BM_FirstFrame(benchmark::State& state, const std::string& name, int questio
         app.push_back(run->ms);
         bare.push_back(alone->ms);
         resident.push_back(run->resident);
+        appCpu.push_back(run->cpu);
+        bareCpu.push_back(alone->cpu);
     }
-    const Comparison figures{median(app), median(bare), median(resident)};
+    const Comparison figures{median(app), median(bare), median(resident), median(appCpu), median(bareCpu)};
     compared[name] = figures;
     state.counters["bare ms"] = figures.bare;
     state.counters["ratio"] = figures.app / figures.bare;
     state.counters["resident MB"] = figures.resident;
+    state.counters["CPU ratio"] = figures.appCpu / figures.bareCpu;
 }
 BENCHMARK_CAPTURE(BM_FirstFrame, course, "bundled course", 0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 BENCHMARK_CAPTURE(BM_FirstFrame, 2000, "2,000 questions", 2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -262,8 +280,10 @@ void printComparison()
         return;
     std::printf("\nFirst frame, medians, application beside a bare Qt Widgets window in turn:\n");
     for (const auto& [name, figures] : compared)
-        std::printf("  %-16s %7.1f ms beside %6.1f ms: %4.2fx   resident with the window open %5.1f MB\n", name.c_str(),
-                    figures.app, figures.bare, figures.app / figures.bare, figures.resident);
+        std::printf("  %-16s %7.1f ms beside %6.1f ms: %4.2fx   resident with the window open %5.1f MB\n"
+                    "  %-16s processor time of the whole run %5.1f ms beside %5.1f ms: %4.2fx\n",
+                    name.c_str(), figures.app, figures.bare, figures.app / figures.bare, figures.resident, "",
+                    figures.appCpu, figures.bareCpu, figures.appCpu / figures.bareCpu);
 }
 
 void BM_TavolinProcess(benchmark::State& state, Until until)
