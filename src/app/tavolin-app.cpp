@@ -19,6 +19,11 @@ TavolinApp::TavolinApp() : TavolinApp(readQuestions()) {}
 // thread while the fonts are registered; neither needs the other.
 TavolinApp::TavolinApp(std::future<QuestionsFile> questions)
 {
+    // The first widget that names itself connects the platform's accessibility bridge to the
+    // session bus, and waits for it; where there is no bus yet, the bus library forks a launcher,
+    // which marks every page of the process copy-on-write. Done first, the wait falls while the
+    // reader works, and the fork happens while the process is small.
+    QAccessible::isActive();
     Theme::registerFonts();
     prepareFirstFrame(questions);
     applyDarkLook();
@@ -41,15 +46,12 @@ std::future<QuestionsFile> TavolinApp::readQuestions()
 
 // Meets the platform's one-time costs that the first frame would meet as it is built, but only
 // while the questions file is still being read and the time would go to waiting, one piece at a
-// time: the accessibility bridge's connection to the session bus (the first widget that names
-// itself blocks on it), the image plugins the menu bar's icons are read through, the faces.
+// time: the image plugins the menu bar's icons are read through, then the faces.
 void TavolinApp::prepareFirstFrame(const std::future<QuestionsFile>& questions)
 {
     const auto waiting = [&questions] {
         return questions.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     };
-    if (waiting())
-        QAccessible::isActive();
     if (waiting())
         QImageReader::supportedImageFormats();
     Theme::loadFaces(waiting);
