@@ -17,3 +17,20 @@ void paintLineMark(QPainter& painter, const QRectF& line)
     painter.fillRect(line, Theme::withOpacity(Theme::ink(), 0.07));
     painter.fillRect(QRectF(line.left(), line.top(), 2, line.height()), Theme::ink2());
 }
+
+void paintFocusRing(QPainter& painter, const QRectF& rect)
+{
+    constexpr qreal ring = 1.5;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Theme::AppKit::accent(), ring));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(rect.adjusted(ring, ring, -ring, -ring), 4, 4);
+    painter.restore();
+}
+
+bool focusFromKeyboard(const QWidget& widget, Qt::FocusReason reason)
+{
+    return widget.hasFocus()
+        && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason);
+}

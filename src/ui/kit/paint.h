@@ -13,3 +13,11 @@ void frameInside(QPainter& painter, const QWidget& widget, const QPen& pen);
 
 // A line of code marked as one that differs: a faint ground with a bar down its leading edge.
 void paintLineMark(QPainter& painter, const QRectF& line);
+
+// The ring of the keyboard's focus, just inside `rect`, in the platform's accent.
+void paintFocusRing(QPainter& painter, const QRectF& rect);
+
+// Whether a widget's focus came from the keyboard, so it should show it. A dialog that opens
+// sends its focus widget a Tab focus event before that widget has the focus; that one does not
+// count.
+bool focusFromKeyboard(const QWidget& widget, Qt::FocusReason reason);

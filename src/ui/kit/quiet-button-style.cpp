@@ -1,5 +1,6 @@
 #include "ui/kit/quiet-button-style.h"
 
+#include "ui/kit/paint.h"
 #include "ui/kit/theme.h"
 
 #include <QPainter>
@@ -28,4 +29,6 @@ void QuietButtonStyle::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     drawLabel(painter, QPointF(6, 8), labelColor());
+    if (keyFocus())
+        paintFocusRing(painter, rect());
 }

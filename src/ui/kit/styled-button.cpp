@@ -1,6 +1,9 @@
 #include "ui/kit/styled-button.h"
 
+#include "ui/kit/paint.h"
+
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -54,6 +57,20 @@ void StyledButton::enterEvent(QEnterEvent* event)
     hovering_ = true;
     update();
     QAbstractButton::enterEvent(event);
+}
+
+void StyledButton::focusInEvent(QFocusEvent* event)
+{
+    keyFocus_ = focusFromKeyboard(*this, event->reason());
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void StyledButton::focusOutEvent(QFocusEvent* event)
+{
+    keyFocus_ = false;
+    update();
+    QAbstractButton::focusOutEvent(event);
 }
 
 void StyledButton::leaveEvent(QEvent* event)

@@ -27,6 +27,8 @@ public:
     explicit StyledButton(QWidget* parent = nullptr);
 
     bool hovering() const { return hovering_; }
+    // The button has the focus, and it came from the keyboard: the look shows it.
+    bool keyFocus() const { return keyFocus_; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     const std::optional<Beside>& lead() const { return lead_; }
@@ -37,6 +39,8 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Draws the text label with its top-left inset, tracked as the font says.
     void drawLabel(QPainter& painter, QPointF topLeft, const QColor& color) const;
     QSizeF labelSize() const;
@@ -47,6 +51,7 @@ private:
     void setBeside(std::optional<Beside>& slot, std::optional<Beside> beside);
 
     bool hovering_ = false;
+    bool keyFocus_ = false;
     std::optional<Beside> lead_;
     std::optional<Beside> trail_;
 };

@@ -1,11 +1,26 @@
 #include "ui/sheet/question-list.h"
 
+#include "ui/kit/paint.h"
 #include "ui/sheet/question-details.h"
 
+#include "ui/sheet/question-list-accessible.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+
+namespace {
+
+// A widget Tab can stop on.
+bool takesTab(const QWidget* widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisible() && !widget->focusProxy();
+}
+
+} // namespace
 
 QuestionList::QuestionList(QWidget* parent)
     : QWidget(parent), rowHeight_(QuestionRow::height(fonts_)), headHeight_(SectionHead::height(fonts_))
@@ -14,6 +29,9 @@ QuestionList::QuestionList(QWidget* parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Questions"));
+    QuestionListAccessible::installOnce();
 }
 
 void QuestionList::setBlocks(const QList<Block>& blocks, const WaitingNames& waiting)
@@ -28,6 +46,10 @@ void QuestionList::setBlocks(const QList<Block>& blocks, const WaitingNames& wai
             index_.insert(blocks_.at(b).rows.at(r).question.id, {b, r}); // the first row of an id wins
     if (!index_.contains(hovered_))
         hovered_.clear();
+    if (!index_.contains(current_))
+        current_.clear();
+    // The foot is painted; assistive tools read it here.
+    setAccessibleDescription(waiting_.names.isEmpty() ? QString() : QStringLiteral("No questions yet: ") + waiting_.joined());
     syncDetails();
     relayout();
 }
@@ -36,9 +58,11 @@ void QuestionList::setOpen(const QSet<QString>& open)
 {
     if (open_ == open)
         return;
-    open_ = open;
+    const QSet<QString> before = std::exchange(open_, open);
     syncDetails();
     relayout();
+    for (const QString& id : (before - open_) + (open_ - before))
+        QuestionListAccessible::rowChanged(this, id);
 }
 
 void QuestionList::setShown(const QSet<QString>& shown)
@@ -58,6 +82,32 @@ QRect QuestionList::rowRect(const QString& id) const
         if (placed.block == found->first && placed.row == found->second)
             return rect(placed).toAlignedRect();
     return {};
+}
+
+QStringList QuestionList::order() const
+{
+    QStringList ids;
+    ids.reserve(layout_.rows.size());
+    for (const Placed& placed : layout_.rows)
+        ids.append(row(placed).question.id);
+    return ids;
+}
+
+void QuestionList::setCurrent(const QString& id)
+{
+    if (current_ == id || !index_.contains(id))
+        return;
+    updateRow(std::exchange(current_, id));
+    updateRow(current_);
+    emit sightAsked(rowRect(current_));
+    if (hasFocus())
+        QuestionListAccessible::rowFocused(this, current_);
+}
+
+void QuestionList::activate(const QString& id)
+{
+    if (index_.contains(id))
+        emit toggled(id);
 }
 
 int QuestionList::heightForWidth(int width) const
@@ -118,6 +168,10 @@ void QuestionList::relayout()
         details->setGeometry(place);
         details->show();
     }
+    // The window's Tab order agrees, so Tab comes in and goes out where the list's order says.
+    QWidget* previous = this;
+    for (QWidget* stop : tabStops().sliced(1))
+        setTabOrder(std::exchange(previous, stop), stop);
     if (qCeil(layout_.height) != before)
         updateGeometry();
     update();
@@ -201,7 +255,9 @@ void QuestionList::paintEvent(QPaintEvent* event)
         if (place.top() > sight.bottom())
             break;
         const QuestionRow& shown = row(placed);
-        shown.paint(painter, place, fonts_, open_.contains(shown.question.id), hovered_ == shown.question.id);
+        const QString& id = shown.question.id;
+        shown.paint(painter, place, fonts_,
+                    {.open = open_.contains(id), .hovered = hovered_ == id, .focused = keyed_ && hasFocus() && current_ == id});
     }
     if (layout_.waitingTop >= 0)
         waiting_.paint(painter, QRectF(0, layout_.waitingTop, width(), height() - layout_.waitingTop), fonts_);
@@ -214,8 +270,13 @@ void QuestionList::mouseMoveEvent(QMouseEvent* event)
 
 void QuestionList::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        pressed_ = rowAt(event->position());
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = rowAt(event->position());
+    keyed_ = false;
+    if (!pressed_.isEmpty())
+        setCurrent(pressed_);
+    update();
 }
 
 // A click is a press and a release on the same row.
@@ -246,4 +307,102 @@ void QuestionList::updateRow(const QString& id)
 {
     if (!id.isEmpty())
         update(rowRect(id));
+}
+
+void QuestionList::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: moveCurrent(-1); break;
+    case Qt::Key_Down: moveCurrent(1); break;
+    case Qt::Key_Home: moveCurrent(-int(layout_.rows.size())); break;
+    case Qt::Key_End: moveCurrent(int(layout_.rows.size())); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: activate(current_); break;
+    // As in an outline: Right opens the row, Left closes it.
+    case Qt::Key_Right:
+        if (!current_.isEmpty() && !isOpen(current_))
+            activate(current_);
+        break;
+    case Qt::Key_Left:
+        if (isOpen(current_))
+            activate(current_);
+        break;
+    default:
+        // Page Up and Down, and the rest, go on to the scroller around the list.
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!std::exchange(keyed_, true))
+        updateRow(current_);
+}
+
+// From no current row, the first step lands on the first row or the last.
+void QuestionList::moveCurrent(int by)
+{
+    if (layout_.rows.isEmpty())
+        return;
+    const QStringList ids = order();
+    const qsizetype at = ids.indexOf(current_);
+    const qsizetype to = at < 0 ? (by > 0 ? 0 : ids.size() - 1) : std::clamp<qsizetype>(at + by, 0, ids.size() - 1);
+    setCurrent(ids.at(to));
+}
+
+void QuestionList::focusInEvent(QFocusEvent* event)
+{
+    if (current_.isEmpty() && !layout_.rows.isEmpty()) {
+        // The first open row, or the first row.
+        const QStringList ids = order();
+        const auto open = std::find_if(ids.cbegin(), ids.cend(), [this](const QString& id) { return isOpen(id); });
+        current_ = open != ids.cend() ? *open : ids.first();
+    }
+    if (focusFromKeyboard(*this, event->reason())) {
+        keyed_ = true;
+        emit sightAsked(rowRect(current_));
+    }
+    updateRow(current_);
+    if (hasFocus())
+        QuestionListAccessible::rowFocused(this, current_);
+}
+
+void QuestionList::focusOutEvent(QFocusEvent*)
+{
+    updateRow(current_);
+}
+
+// Tab walks the list itself, then the controls of its open rows in their order; past either end
+// it goes on as the window's order has it.
+bool QuestionList::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = tabStops();
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    if (at < 0)
+        return QWidget::focusNextPrevChild(next);
+    const qsizetype to = at + (next ? 1 : -1);
+    if (to < 0 || to >= stops.size())
+        return QWidget::focusNextPrevChild(next);
+    QWidget* stop = stops.at(to);
+    // The row whose control it is becomes the current row, so Shift-Tab comes back to it.
+    for (const auto& [details, place] : std::as_const(layout_.details))
+        if (details->isAncestorOf(stop))
+            setCurrent(details->question().id);
+    stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    emit sightAsked(stop == this ? rowRect(current_) : QRect(stop->mapTo(this, QPoint()), stop->size()));
+    return true;
+}
+
+// The list, then the controls of each open row from the top, each row's in reading order.
+QList<QWidget*> QuestionList::tabStops() const
+{
+    QList<QWidget*> stops{const_cast<QuestionList*>(this)};
+    for (const auto& [details, place] : std::as_const(layout_.details)) {
+        QList<QWidget*> controls = details->findChildren<QWidget*>();
+        controls.removeIf([](const QWidget* widget) { return !takesTab(widget); });
+        std::stable_sort(controls.begin(), controls.end(), [details](const QWidget* a, const QWidget* b) {
+            const QPoint at = a->mapTo(details, QPoint()), bt = b->mapTo(details, QPoint());
+            return std::pair(at.y(), at.x()) < std::pair(bt.y(), bt.x());
+        });
+        stops += controls;
+    }
+    return stops;
 }

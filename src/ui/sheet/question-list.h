@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -15,8 +16,11 @@ class QuestionDetails;
 
 // The sheet's list of questions: blocks of rows, each under its head when it has one, and the
 // names still without questions at the foot. Rows are painted, and only those in sight; an open
-// row carries its details, which are built when it opens and dropped when it closes. Clicks ask
-// by signal; what is open and what is shown is set from outside.
+// row carries its details, which are built when it opens and dropped when it closes. Clicks and
+// keys ask by signal; what is open and what is shown is set from outside.
+//
+// From the keyboard the list is one stop: Up and Down (Home, End) move the current row, Return
+// or Space opens or closes it, and Tab goes on to the controls of the open rows, top to bottom.
 class QuestionList : public QWidget
 {
     Q_OBJECT
@@ -45,6 +49,16 @@ public:
 
     // Where the row of a question lies in the list; empty when no row holds it.
     QRect rowRect(const QString& id) const;
+    // The questions of the rows, from the top.
+    QStringList order() const;
+    bool isOpen(const QString& id) const { return open_.contains(id); }
+    // The row the keyboard is on; empty until it has been on one.
+    const QString& current() const { return current_; }
+    void setCurrent(const QString& id);
+    // Acts as a click on the row of a question.
+    void activate(const QString& id);
+    // The row of a question; null when no row holds it.
+    const QuestionRow* row(const QString& id) const;
     // The details under a question's row while it is open; null otherwise.
     QuestionDetails* details(const QString& id) const { return details_.value(id); }
 
@@ -57,6 +71,8 @@ signals:
     void toggled(const QString& id);
     void answerAsked(const QString& id, bool show);
     void openAsked(const QString& id);
+    // A part of the list (in its own coordinates) the keyboard went to, to be brought into sight.
+    void sightAsked(const QRect& rect);
 
 protected:
     bool event(QEvent* event) override;
@@ -66,6 +82,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Where a row of blocks_ lies.
@@ -88,12 +108,13 @@ private:
     Layout layOut(int width) const;
     void relayout();
     void syncDetails();
-    const QuestionRow* row(const QString& id) const;
     const QuestionRow& row(const Placed& placed) const { return blocks_.at(placed.block).rows.at(placed.row); }
     QRectF rect(const Placed& placed) const;
     QString rowAt(QPointF point) const;
     void setHovered(const QString& id);
     void updateRow(const QString& id);
+    void moveCurrent(int by);
+    QList<QWidget*> tabStops() const;
 
     SheetFonts fonts_;
     qreal rowHeight_;
@@ -108,4 +129,6 @@ private:
     int laidOutWidth_ = -1;
     QString hovered_;
     QString pressed_;
+    QString current_;
+    bool keyed_ = false; // the focus came from the keyboard, so the current row shows it
 };

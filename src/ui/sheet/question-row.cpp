@@ -1,5 +1,6 @@
 #include "ui/sheet/question-row.h"
 
+#include "ui/kit/paint.h"
 #include "ui/kit/star.h"
 #include "ui/kit/symbols.h"
 #include "ui/kit/theme.h"
@@ -54,10 +55,18 @@ qreal QuestionRow::height(const SheetFonts& fonts)
     return qCeil(2 * inset + fonts.title.line() + between + fonts.line.line());
 }
 
-void QuestionRow::paint(QPainter& painter, const QRectF& rect, const SheetFonts& fonts, bool open, bool hovered) const
+QString QuestionRow::description() const
 {
+    return lessonLine + QStringLiteral(" · ") + word(status);
+}
+
+void QuestionRow::paint(QPainter& painter, const QRectF& rect, const SheetFonts& fonts, Look look) const
+{
+    const bool open = look.open, hovered = look.hovered;
     if (open || hovered)
         painter.fillRect(rect, Theme::withOpacity(Theme::ink(), 0.055));
+    if (look.focused)
+        paintFocusRing(painter, rect);
     const qreal middle = rect.center().y();
     qreal x = rect.left() + inset;
     paintChevron(painter, QPointF(x + chevronFrame / 2, middle), 8.5, open ? 90 : 0,

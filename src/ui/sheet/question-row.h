@@ -9,7 +9,8 @@ class QPainter;
 struct SheetFonts;
 
 // One question of the sheet, as its list paints it: the chevron (turned while the row is open),
-// the star, the title over the lesson line, and the status word at the far end.
+// the star, the title over the lesson line, and the status word at the far end; a ring while
+// it has the keyboard.
 struct QuestionRow
 {
     // The learner's standing on the question, in the order the status word asks about it.
@@ -22,6 +23,14 @@ struct QuestionRow
     // Where the text begins; an open row's details line up under it.
     static constexpr qreal textStart = inset + chevronFrame + gap + star + gap;
 
+    // How the list shows the row: open, under the pointer, the keyboard's current row.
+    struct Look
+    {
+        bool open = false;
+        bool hovered = false;
+        bool focused = false;
+    };
+
     Question question;
     QString lessonLine; // "Lesson 2.1 · Easy"
     Status status = Status::notSeen;
@@ -33,7 +42,9 @@ struct QuestionRow
     static QString lessonLineOf(const QString& lessonShown, Level level);
 
     static qreal height(const SheetFonts& fonts);
-    void paint(QPainter& painter, const QRectF& rect, const SheetFonts& fonts, bool open, bool hovered) const;
+    void paint(QPainter& painter, const QRectF& rect, const SheetFonts& fonts, Look look) const;
+    // What assistive tools say of the row beside its title: "Lesson 2.1 · Easy · not yet".
+    QString description() const;
 
     friend bool operator==(const QuestionRow&, const QuestionRow&) = default;
 };

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int side = 32;     // the head's and caption's inset from the sheet's edges
 constexpr int listSide = 24; // the list's: its rows reach a little further than the text
+constexpr int sightMargin = 8; // kept in view around what the keyboard goes to
 
 using Kind = SheetSubject::Kind;
 
@@ -55,6 +56,8 @@ QuestionSheet::QuestionSheet(Practice& practice, const SheetSubject& subject, QW
     scroller_->setFrameStyle(QFrame::NoFrame);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->viewport()->setAutoFillBackground(false);
+    // The list is the keyboard's stop; the scroller follows it.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     list_->setAutoFillBackground(false);
 
     auto* column = new QVBoxLayout(this);
@@ -76,6 +79,9 @@ QuestionSheet::QuestionSheet(Practice& practice, const SheetSubject& subject, QW
     connect(list_, &QuestionList::toggled, this, &QuestionSheet::toggle);
     connect(list_, &QuestionList::answerAsked, this, &QuestionSheet::showAnswer);
     connect(list_, &QuestionList::openAsked, &practice_, &Practice::open);
+    connect(list_, &QuestionList::sightAsked, this, [this](const QRect& rect) {
+        scroller_->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height() / 2 + sightMargin);
+    });
     connect(&practice_, &Practice::bankChanged, this, &QuestionSheet::redraw);
     followKept(this, practice_, &QuestionSheet::redraw, &Kept::right, &Kept::seen);
     connect(&practice_, &Practice::roundChanged, this, &QuestionSheet::redraw);
@@ -182,13 +188,16 @@ void QuestionSheet::showAnswer(const QString& id, bool show)
     }
 }
 
-// The subject's open question is brought into sight the first time the sheet shows.
+// The first time the sheet shows, in the window it is shown in, the list takes the keyboard
+// and the subject's open question is brought into sight.
 void QuestionSheet::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (placed_ || !subject_.open)
+    if (std::exchange(placed_, true))
         return;
-    placed_ = true;
+    list_->setFocus();
+    if (!subject_.open)
+        return;
     const QRect row = list_->rowRect(*subject_.open);
     if (!row.isEmpty())
         scroller_->verticalScrollBar()->setValue(row.top());

@@ -68,5 +68,5 @@ private:
     QLabel* caption_;
     QScrollArea* scroller_;
     QuestionList* list_;
-    bool placed_ = false; // the subject's open question has been brought into sight
+    bool placed_ = false; // the sheet has been shown: the keyboard and the subject's question placed
 };

@@ -9,8 +9,11 @@
 #include "ui/sheet/question-sheet.h"
 #include "ui/sheet/sheet-head.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -94,6 +97,31 @@ protected:
     }
 
     void settle(const Grade& grade) { practice->settle(practice->round(), grade); }
+
+    // Shows the sheet in a window of its own with the keyboard in it.
+    void activate()
+    {
+        sheet->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    }
+
+    // A key pressed where the keyboard is.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QTest::keyClick(focus, key, modifiers);
+        QCoreApplication::processEvents();
+    }
+
+    // The open row whose details hold a widget; empty for none.
+    QString rowHolding(const QWidget* widget) const
+    {
+        for (const QString& id : list().order())
+            if (QuestionDetails* details = list().details(id); details && details->isAncestorOf(widget))
+                return id;
+        return {};
+    }
 
     std::unique_ptr<QuestionSheet> sheet;
 };
@@ -220,6 +248,7 @@ TEST_F(SheetTest, AGroupListsItsTopicsUnderHeadsAndNamesTheEmptyOneAtTheFoot)
     EXPECT_EQ(list().blocks().at(1).head, (SectionHead{"Medium", {0, 4}}));
     EXPECT_EQ(list().waiting().names, QStringList{"Later"});
     EXPECT_EQ(list().waiting().joined(), "Later");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&list())->text(QAccessible::Description), "No questions yet: Later");
     EXPECT_EQ(sheet->findChild<SmallCaps*>("over")->text(), "Section");
     EXPECT_EQ(sheet->findChild<QLabel*>("title")->text(), "Searching");
     EXPECT_TRUE(sheet->findChild<QLabel*>("caption")->isVisible());
@@ -391,6 +420,164 @@ TEST_F(SheetTest, DoneAndEscapeAskToDismiss)
     QTest::keyClick(sheet.get(), Qt::Key_Escape);
     // A button's shortcut clicks it as the learner would see it: a moment later.
     EXPECT_TRUE(QTest::qWaitFor([&] { return done.size() == 2; }));
+}
+
+TEST_F(SheetTest, KeysMoveTheCurrentRowAndOpenIt)
+{
+    open({Kind::topic, "search-medium", {}});
+    activate();
+    ASSERT_TRUE(list().hasFocus()) << "the list has the keyboard when the sheet opens";
+    const QStringList order = list().order();
+    ASSERT_EQ(order.size(), 4);
+
+    const struct
+    {
+        Qt::Key key;
+        int current;
+    } moves[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_End, 3},
+                 {Qt::Key_Down, 3}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0}};
+    for (const auto& move : moves) {
+        press(move.key);
+        EXPECT_EQ(list().current(), order.at(move.current)) << QKeySequence(move.key).toString().toStdString();
+    }
+
+    const struct
+    {
+        Qt::Key key;
+        bool open;
+    } folds[] = {{Qt::Key_Return, true}, {Qt::Key_Space, false}, {Qt::Key_Right, true},
+                 {Qt::Key_Right, true}, {Qt::Key_Left, false}, {Qt::Key_Left, false}, {Qt::Key_Enter, true}};
+    for (const auto& fold : folds) {
+        press(fold.key);
+        EXPECT_EQ(sheet->open().contains(order.first()), fold.open) << QKeySequence(fold.key).toString().toStdString();
+    }
+    EXPECT_TRUE(list().details(order.first()));
+}
+
+TEST_F(SheetTest, KeysBringTheCurrentRowIntoSight)
+{
+    open({Kind::group, "arrays", {}});
+    sheet->resize(QuestionSheet::width, 260); // a few rows in sight
+    QCoreApplication::processEvents();
+    activate();
+    press(Qt::Key_End);
+    const QRect row = list().rowRect(list().current());
+    const QRect sight(list().mapFrom(sheet->scroller()->viewport(), QPoint()), sheet->scroller()->viewport()->size());
+    EXPECT_TRUE(sight.contains(row)) << "the last row scrolled into sight";
+}
+
+TEST_F(SheetTest, TabGoesThroughTheControlsOfTheOpenRowsInOrderAndBack)
+{
+    open({Kind::topic, "arrays-easy", {}});
+    const QStringList order = list().order();
+    ASSERT_GE(order.size(), 3);
+    activate();
+    // Two rows open, the lower one first.
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    press(Qt::Key_Home);
+    press(Qt::Key_Return);
+    const QString upper = order.first(), lower = order.last();
+
+    QList<QWidget*> visited;
+    for (int step = 0; step < 20 && (visited.isEmpty() || list().isAncestorOf(visited.last())); ++step) {
+        press(Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    ASSERT_GE(visited.size(), 5);
+    const QWidget* left = visited.takeLast();
+    EXPECT_FALSE(list().isAncestorOf(left) || left == &list()) << "past the last control, Tab leaves the list";
+    QStringList rows;
+    for (const QWidget* stop : visited)
+        rows.append(rowHolding(stop));
+    EXPECT_EQ(rows.first(), upper);
+    EXPECT_EQ(rows.last(), lower);
+    EXPECT_TRUE(std::is_sorted(rows.cbegin(), rows.cend(), [&](const QString& a, const QString& b) {
+        return order.indexOf(a) < order.indexOf(b);
+    })) << "the upper row's controls, then the lower row's";
+    for (const QString& id : {upper, lower}) {
+        SCOPED_TRACE(id.toStdString());
+        const qsizetype answer = visited.indexOf(inDetails(id, "answerButton"));
+        const qsizetype editor = visited.indexOf(inDetails(id, "openInEditor"));
+        EXPECT_GE(answer, 0);
+        EXPECT_GT(editor, answer) << "in reading order";
+    }
+
+    // Back from the leaving step to the list, the same stops in reverse; the list comes back on
+    // the row of the last control it passed.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    for (qsizetype i = visited.size() - 1; i >= 0; --i) {
+        EXPECT_EQ(QApplication::focusWidget(), visited.at(i)) << i;
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &list());
+    EXPECT_EQ(list().current(), upper);
+}
+
+TEST_F(SheetTest, AControlReachedByTabWorksFromTheKeyboard)
+{
+    practice->begin("pair-sum", false);
+    open({Kind::topic, "arrays-medium", {"pair-sum"}});
+    activate();
+    auto* answer = inDetails<QuietButtonStyle>("pair-sum", "answerButton");
+    ASSERT_TRUE(answer);
+    for (int step = 0; step < 6 && QApplication::focusWidget() != answer; ++step)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), answer);
+    EXPECT_TRUE(answer->keyFocus()) << "the button shows it has the keyboard";
+    press(Qt::Key_Space);
+    EXPECT_EQ(sheet->shown(), QSet<QString>{"pair-sum"});
+    EXPECT_EQ(practice->round()->spoiled(), Spoil::look) << "as a click would";
+}
+
+TEST_F(SheetTest, RowsTellAssistiveToolsWhatTheyAreAndOpenWhenPressed)
+{
+    practice->begin("first-bad", false);
+    settle(pass());
+    practice->begin("koko", false);
+    open({Kind::topic, "search-medium", {"first-bad"}});
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->role(), QAccessible::List);
+
+    // Each row, and after the open one its details.
+    const struct
+    {
+        QString id;
+        QString description;
+        bool expanded;
+    } rows[] = {
+        {"first-bad", "Lesson 2.2 · Medium · in your score", true},
+        {"koko", "Lesson 2.2 · Medium · on screen", false},
+        {"keys-rooms", "Lesson 3.1 · Medium · not seen yet", false},
+        {"rotting-oranges", "Lesson 3.1 · Medium · not seen yet", false},
+    };
+    ASSERT_EQ(list().order(), (QStringList{"first-bad", "koko", "keys-rooms", "rotting-oranges"}));
+    ASSERT_EQ(view->childCount(), 5);
+    QList<QAccessibleInterface*> items;
+    for (int i = 0; i < view->childCount(); ++i)
+        if (i != 1)
+            items.append(view->child(i));
+    EXPECT_EQ(view->child(1)->object(), list().details("first-bad")) << "the details follow their row";
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(rows[i].id.toStdString());
+        QAccessibleInterface* item = items.at(i);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), practice->bank().question(rows[i].id)->title);
+        EXPECT_EQ(item->text(QAccessible::Description), rows[i].description);
+        EXPECT_TRUE(item->state().expandable);
+        EXPECT_EQ(item->state().expanded, rows[i].expanded);
+        EXPECT_EQ(item->parent(), view);
+        EXPECT_EQ(view->indexOfChild(item), i == 0 ? 0 : i + 1);
+        EXPECT_EQ(item->rect().size(), list().rowRect(rows[i].id).size());
+    }
+
+    QAccessibleInterface* koko = items.at(1);
+    koko->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(sheet->open().contains("koko"));
+    EXPECT_TRUE(koko->state().expanded);
+    koko->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(list().current(), "koko");
 }
 
 } // namespace

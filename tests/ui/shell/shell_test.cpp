@@ -6,6 +6,8 @@
 #include "ui/paint.h"
 #include "ui/shell/main-window.h"
 #include "ui/shell/menus.h"
+#include "ui/sheet/question-details.h"
+#include "ui/sheet/question-list.h"
 #include "ui/sheet/question-sheet.h"
 #include "ui/shell/refresh-window.h"
 #include "ui/shell/root-view.h"
@@ -231,6 +233,34 @@ TEST_F(Shell, QuestionSheetIsShownWhileItsSubjectIsSet)
     ASSERT_TRUE(shownSheet("questionSheet"));
     practice->setSheet(std::nullopt);
     EXPECT_FALSE(shownSheet("questionSheet")) << "clearing the subject takes the sheet away";
+}
+
+// The sheet's open rows and shown answers last as long as the sheet: shown again, it starts
+// with only the subject's question open and nothing shown.
+TEST_F(Shell, AQuestionSheetShownAgainStartsAfresh)
+{
+    open();
+    practice->setSheet(SheetSubject{SheetSubject::Kind::topic, "arrays-easy", {}});
+    QDialog* sheet = shownSheet("questionSheet");
+    ASSERT_TRUE(sheet);
+    auto* content = sheet->findChild<QuestionSheet*>();
+    ASSERT_TRUE(content);
+    const QStringList order = content->list()->order();
+    ASSERT_FALSE(order.isEmpty());
+    content->list()->activate(order.first());
+    ASSERT_TRUE(content->list()->details(order.first()));
+    content->list()->details(order.first())->findChild<QAbstractButton*>("answerButton")->click();
+    ASSERT_FALSE(content->shown().isEmpty());
+    sheet->reject();
+    QTest::qWait(0);
+
+    practice->setSheet(SheetSubject{SheetSubject::Kind::topic, "arrays-easy", order.last()});
+    sheet = shownSheet("questionSheet");
+    ASSERT_TRUE(sheet);
+    content = sheet->findChild<QuestionSheet*>();
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->open(), QSet<QString>{order.last()});
+    EXPECT_TRUE(content->shown().isEmpty());
 }
 
 TEST_F(Shell, RefreshWindowIsShownWhileARefreshIsOn)
