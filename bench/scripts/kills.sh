@@ -71,5 +71,5 @@ for ((i = 1; i <= kills; i++)); do
   fi
   ((i % 100)) || echo "after $i kills: did not decode: $bad"
 done
-spare=$(find "$work" -mindepth 1 ! -name practice.json | wc -l)
-echo "kills: $kills  did not decode: $bad  spare files left: $spare  last tick: $tick"
+spare=$(find "$work" -mindepth 1 ! -name practice.json -printf '%f ')
+echo "kills: $kills  did not decode: $bad  spare files left: $(wc -w <<<"$spare") ${spare}last tick: $tick"

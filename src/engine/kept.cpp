@@ -2,10 +2,14 @@
 
 #include "bank/bank.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
@@ -224,6 +228,21 @@ bool Kept::write(const QString& path) const
         return false;
     }
     return file.commit();
+}
+
+void Kept::removeLeftovers(const QString& path)
+{
+    // A save links its finished copy under such a name and renames it at once, so a copy
+    // that has stood for seconds belongs to a save that was killed.
+    constexpr qint64 oldEnough = 10; // seconds
+    const QFileInfo file(path);
+    const QRegularExpression leftover(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-oldEnough);
+    for (const QFileInfo& entry : file.dir().entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (leftover.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < before)
+            QFile::remove(entry.filePath());
+    }
 }
 
 std::optional<Kept> Kept::read(const QString& path)

@@ -44,6 +44,10 @@ struct Kept {
     // Replaces the file at path in one step, so a crash mid-write leaves the old file whole.
     bool write(const QString& path) const;
     static std::optional<Kept> read(const QString& path);
+    // Removes the copies that saves killed in the instant between naming and renaming them
+    // left beside the file ("practice.json." and six letters or digits), once they are old
+    // enough that no save still in progress can own them.
+    static void removeLeftovers(const QString& path);
 
     friend bool operator==(const Kept&, const Kept&) = default;
 };

@@ -107,6 +107,7 @@ void Practice::loadKept(const QProcessEnvironment& environment)
         setKept(Kept::fresh(bank_));
         return;
     }
+    Kept::removeLeftovers(file_);
     const std::optional<Kept> read = Kept::read(file_);
     setKept(read ? *read : Kept::fresh(bank_));
     checkNewTopics(bank_);

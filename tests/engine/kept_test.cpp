@@ -2,6 +2,7 @@
 #include "engine_support.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -168,6 +169,40 @@ TEST_F(EngineTest, ASaveKilledMidwayLeavesAWholeFile)
         const std::optional<Kept> read = Kept::read(path);
         ASSERT_TRUE(read) << "after " << delay << " ms";
         EXPECT_TRUE(whole.contains(*read));
+    }
+}
+
+TEST_F(EngineTest, CopiesLeftByKilledSavesAreRemovedAtStartOnceOld)
+{
+    struct Leftover {
+        const char* name;
+        int age; // seconds
+        bool removed;
+    };
+    const Leftover files[] = {
+        {"practice.json.AbC123", 60, true},
+        {"practice.json.zz9Q0x", 11, true},
+        {"practice.json.AbC124", 0, false},  // a save may still be renaming it
+        {"practice.json.AbC12", 60, false},  // not a save's copy
+        {"practice.json.bak", 60, false},
+        {"practice.json.AbC123.x", 60, false},
+        {"questions.json.AbC123", 60, false},
+    };
+    const QString support = path(QStringLiteral("support"));
+    QDir().mkpath(support);
+    ASSERT_TRUE(everything().write(QDir(support).filePath(QStringLiteral("practice.json"))));
+    for (const Leftover& leftover : files) {
+        QFile file(QDir(support).filePath(QString::fromUtf8(leftover.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write("{}") == 2 && file.flush());
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-leftover.age),
+                                     QFileDevice::FileModificationTime));
+    }
+    startFixture();
+    EXPECT_TRUE(QFile::exists(QDir(support).filePath(QStringLiteral("practice.json"))));
+    for (const Leftover& leftover : files) {
+        SCOPED_TRACE(leftover.name);
+        EXPECT_EQ(QFile::exists(QDir(support).filePath(QString::fromUtf8(leftover.name))), !leftover.removed);
     }
 }
 
