@@ -1,7 +1,8 @@
 // The headless engine plays many rounds in a row: scripted grades first (a third of them
 // misses), then real ones (answers, starters and code that does not compile, in turn). Prints
-// resident memory after a warm-up and after each stretch, the longest the trail grew, and the
-// job folders and processes left behind. Figures to read, not assertions:
+// resident memory after a warm-up and after each stretch, the longest the trail grew, the job
+// folders and processes left behind, and how often each outcome came. Figures to read, not
+// assertions:
 //   long-run [REAL_GRADES] [SCRIPTED_ROUNDS]
 #include "engine/grading.h"
 #include "engine/practice.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cstdio>
@@ -58,9 +60,13 @@ int childrenLeft()
     return left;
 }
 
+// How often each kind of outcome came, its numbers left out ("All N checks passed.").
+using Outcomes = QMap<QString, int>;
+
 // Plays rounds: the next question, the code for this turn, submit, wait for the grade.
-void play(Practice& practice, int rounds, qsizetype& longestTrail)
+void play(Practice& practice, int rounds, qsizetype& longestTrail, Outcomes& outcomes)
 {
+    static const QRegularExpression number(QStringLiteral("\\d+"));
     for (int i = 0; i < rounds; ++i) {
         practice.next();
         Round* round = practice.round();
@@ -74,6 +80,8 @@ void play(Practice& practice, int rounds, qsizetype& longestTrail)
         practice.submit();
         while (round->run())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (round->grade())
+            ++outcomes[QString(round->grade()->summary).replace(number, QStringLiteral("N"))];
         longestTrail = std::max(longestTrail, practice.trail().size());
     }
 }
@@ -82,6 +90,12 @@ void report(const char* when, qint64 kib)
 {
     std::printf("%-28s resident %7.1f MB\n", when, kib / 1024.0);
     std::fflush(stdout);
+}
+
+void report(const char* kind, const Outcomes& outcomes)
+{
+    for (auto it = outcomes.begin(); it != outcomes.end(); ++it)
+        std::printf("%s grades: %5d  %s\n", kind, it.value(), qPrintable(it.key()));
 }
 
 } // namespace
@@ -102,14 +116,15 @@ int main(int argc, char** argv)
     Practice practice(environment, std::make_shared<ScriptedGrading>());
 
     qsizetype longestTrail = 0;
-    play(practice, 500, longestTrail);
+    Outcomes scriptedOutcomes, realOutcomes;
+    play(practice, 500, longestTrail, scriptedOutcomes);
     const qint64 warm = residentKiB();
     report("after 500 warm-up rounds", warm);
-    play(practice, scripted, longestTrail);
+    play(practice, scripted, longestTrail, scriptedOutcomes);
     const qint64 afterScripted = residentKiB();
     report("after the scripted rounds", afterScripted);
     practice.setGrading(defaultGrading());
-    play(practice, real, longestTrail);
+    play(practice, real, longestTrail, realOutcomes);
     const qint64 afterReal = residentKiB();
     report("after the real grades", afterReal);
 
@@ -118,5 +133,7 @@ int main(int argc, char** argv)
                 scripted, real, (afterReal - warm) / 1024.0, qlonglong(longestTrail),
                 qlonglong(QDir(jobs).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()),
                 childrenLeft());
+    report("scripted", scriptedOutcomes);
+    report("real", realOutcomes);
     return 0;
 }
