@@ -25,13 +25,15 @@ bool takesTab(const QWidget* widget)
 QuestionList::QuestionList(QWidget* parent)
     : QWidget(parent), rowHeight_(QuestionRow::height(fonts_)), headHeight_(SectionHead::height(fonts_))
 {
+    // Before the name is set: naming a widget tells assistive tools, which make and keep its
+    // interface then, from whatever factories are installed by that time.
+    QuestionListAccessible::installOnce();
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Questions"));
-    QuestionListAccessible::installOnce();
 }
 
 void QuestionList::setBlocks(const QList<Block>& blocks, const WaitingNames& waiting)
