@@ -22,7 +22,7 @@ const RowFont& nameFont()
 
 const RowFont& noneYetFont()
 {
-    static const RowFont face(QStringLiteral("Spectral-LightItalic"), 13.5);
+    static const RowFont face(Theme::noteFont());
     return face;
 }
 

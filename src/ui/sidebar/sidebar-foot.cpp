@@ -28,7 +28,7 @@ SidebarFoot::SidebarFoot(QWidget* parent)
     text_->setObjectName(QStringLiteral("inPlay"));
     all_->setObjectName(QStringLiteral("all"));
     none_->setObjectName(QStringLiteral("none"));
-    text_->setFont(Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5));
+    text_->setFont(Theme::noteFont());
     text_->setWordWrap(true);
     QPalette ink = text_->palette();
     ink.setColor(QPalette::WindowText, Theme::ink3());

@@ -24,7 +24,7 @@ const RowFont& partFont()
 
 const RowFont& countFont()
 {
-    static const RowFont face(QStringLiteral("Spectral-LightItalic"), 13.5);
+    static const RowFont face(Theme::noteFont());
     return face;
 }
 

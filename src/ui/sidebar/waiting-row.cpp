@@ -10,7 +10,7 @@ namespace {
 
 const RowFont& buttonFont()
 {
-    static const RowFont face(QStringLiteral("Spectral-LightItalic"), 13.5);
+    static const RowFont face(Theme::noteFont());
     return face;
 }
 

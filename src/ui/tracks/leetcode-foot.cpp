@@ -20,7 +20,7 @@ LeetCodeFoot::LeetCodeFoot(QWidget* parent) : QWidget(parent), text_(new QLabel(
 {
     setObjectName(QStringLiteral("leetCodeFoot"));
     text_->setObjectName(QStringLiteral("count"));
-    text_->setFont(Theme::font(QStringLiteral("Spectral-LightItalic"), 13.5));
+    text_->setFont(Theme::noteFont());
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     text_->setMinimumHeight(textHeight);

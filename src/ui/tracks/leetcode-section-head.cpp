@@ -20,7 +20,7 @@ const RowFont& nameFont()
 
 const RowFont& countFont()
 {
-    static const RowFont face(QStringLiteral("Spectral-LightItalic"), 13.5);
+    static const RowFont face(Theme::noteFont());
     return face;
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 const RowFont& wordsFont()
 {
-    static const RowFont face(QStringLiteral("Spectral-LightItalic"), 13.5);
+    static const RowFont face(Theme::noteFont());
     return face;
 }
 
