@@ -1,6 +1,8 @@
 #include "ui/work/paragraph.h"
 
 #include <QEvent>
+#include <QTextDocument>
+#include <cmath>
 
 Paragraph::Paragraph(const QString& html, QWidget* parent) : QLabel(parent)
 {
@@ -17,9 +19,46 @@ int Paragraph::heightForWidth(int width) const
     const auto kept = heights_.constFind(width);
     if (kept != heights_.cend())
         return *kept;
-    const int height = QLabel::heightForWidth(width);
+    const int height = measure(width);
     heights_.insert(width, height);
     return height;
+}
+
+// QLabel measures a width by laying its document out there and then back at the width it had,
+// and after every resize sets its whole text up again when it next paints, three layouts more.
+// Measured here, the document stays at the width asked for, which is the width the label is
+// about to get and paint at.
+int Paragraph::measure(int width) const
+{
+    if (!document_) {
+        // The label's own measure sets its text up in its document first.
+        const int height = QLabel::heightForWidth(width);
+        // Only a plain label's document is laid out at its contents' width alone.
+        if (margin() != 0 || indent() > 0 || frameWidth() != 0 || minimumWidth() != 0)
+            return height;
+        document_ = findChild<QTextDocument*>();
+        if (!document_)
+            return height;
+    }
+    const QMargins margins = contentsMargins();
+    document_->setTextWidth(qMax(width - margins.left() - margins.right(), 0));
+    const int text = int(std::ceil(document_->size().height()));
+    return qMax(text + margins.top() + margins.bottom(), minimumHeight());
+}
+
+bool Paragraph::event(QEvent* event)
+{
+    if (!document_)
+        return QLabel::event(event);
+    // Past QLabel, whose only business with a resize is to set its text up again at the next
+    // paint. The document takes its width before anything reads its lines: the paint, a click,
+    // a hovered link. Most often it is laid out there already, measured for the size just given.
+    if (event->type() == QEvent::Resize)
+        return QFrame::event(event);
+    const int width = contentsRect().width();
+    if (document_->textWidth() != width)
+        document_->setTextWidth(width);
+    return QLabel::event(event);
 }
 
 // A hint only: the layouts it sits in give it its column's width and take its height from
@@ -38,7 +77,17 @@ QSize Paragraph::minimumSizeHint() const
 
 void Paragraph::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    // The label sets its text up again after these, in a document it may make anew.
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::ContentsRectChange:
+    case QEvent::LayoutDirectionChange:
         heights_.clear();
+        document_.clear();
+        break;
+    default: break;
+    }
     QLabel::changeEvent(event);
 }
