@@ -1,10 +1,10 @@
+#include "app/start-up-heap.h"
 #include "app/tavolin-app.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <QThread>
-#include <malloc.h>
 #include <optional>
 
 namespace {
@@ -38,12 +38,9 @@ std::optional<int> answerArguments(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // One heap for every thread. The questions file is decoded on a thread of its own into many
-    // small strings, and glibc grows a second thread's own heap a page at a time, one system call
-    // each (14,000 of them for 5,000 questions). The main heap grows in larger steps.
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    // The questions file is decoded on a thread of its own into many small strings: on one heap
+    // for every thread, reserved at once in huge pages.
+    StartUpHeap::prepare();
     QApplication::setApplicationName("Tavolin");
     QApplication::setApplicationVersion(QStringLiteral(TAVOLIN_VERSION));
     if (const std::optional<int> status = answerArguments(argc, argv))
