@@ -2,6 +2,7 @@
 
 #include "engine/round.h"
 #include "ui/follow-round.h"
+#include "ui/kit/scroll-bar.h"
 #include "ui/kit/spring.h"
 #include "ui/kit/theme.h"
 #include "ui/work/brief.h"
@@ -30,6 +31,8 @@ ViewsColumn::ViewsColumn(QWidget* parent)
     column->addWidget(output_);
     column->addStretch();
 
+    // The column's scroll bar stays where it is while the divider moves: it is copied, not drawn.
+    scroller_->setVerticalScrollBar(new ScrollBar(Qt::Vertical));
     scroller_->setWidget(content);
     scroller_->setWidgetResizable(true);
     scroller_->setFrameStyle(QFrame::NoFrame);
