@@ -5,6 +5,13 @@
 #include <QPainter>
 #include <QWidget>
 
+void fillInBands(QPainter& painter, const QRect& rect, const QColor& color)
+{
+    constexpr int band = 64; // rows Qt fills on the painting thread
+    for (int top = rect.top(); top <= rect.bottom(); top += band)
+        painter.fillRect(QRect(rect.left(), top, rect.width(), qMin(band, rect.bottom() + 1 - top)), color);
+}
+
 void frameInside(QPainter& painter, const QWidget& widget, const QPen& pen)
 {
     painter.setPen(pen);

@@ -4,9 +4,17 @@
 
 #include <QPen>
 
+class QColor;
 class QPainter;
+class QRect;
 class QRectF;
 class QWidget;
+
+// A rule down a tall view, or any translucent fill of many rows: the same pixels as one
+// QPainter::fillRect, filled in bands on this thread. Qt hands a translucent fill of more than
+// about a hundred rows to its thread pool in slices and waits for them; for a line one point
+// wide the waking costs many times the filling.
+void fillInBands(QPainter& painter, const QRect& rect, const QColor& color);
 
 // A 1-point border drawn just inside the widget's edge.
 void frameInside(QPainter& painter, const QWidget& widget, const QPen& pen);

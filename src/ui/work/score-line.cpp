@@ -3,6 +3,7 @@
 #include "engine/round.h"
 #include "grader/grade.h"
 #include "ui/follow-round.h"
+#include "ui/kit/paint.h"
 #include "ui/kit/spring.h"
 #include "ui/kit/star.h"
 #include "ui/kit/text-label.h"
@@ -193,6 +194,6 @@ void ScoreLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::paper());
-    painter.fillRect(QRect(0, 0, 1, height()), Theme::rule());
+    fillInBands(painter, QRect(0, 0, 1, height()), Theme::rule());
     painter.fillRect(QRect(0, 0, width(), 1), Theme::rule());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/round.h"
 #include "ui/follow-round.h"
+#include "ui/kit/paint.h"
 #include "ui/kit/scroll-bar.h"
 #include "ui/kit/spring.h"
 #include "ui/kit/theme.h"
@@ -100,5 +101,5 @@ void ViewsColumn::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Theme::paper());
-    painter.fillRect(QRect(0, 0, 1, height()), Theme::rule());
+    fillInBands(painter, QRect(0, 0, 1, height()), Theme::rule());
 }
