@@ -49,6 +49,8 @@ EditorBar::EditorBar(QWidget* parent)
       nextOrSkip_(new QuietButtonStyle(QStringLiteral("Skip"), QuietButtonStyle::usualSize)),
       submit_(new MainButtonStyle(QStringLiteral("Submit")))
 {
+    // Its ground covers it: what lies below is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     answer_->setObjectName(QStringLiteral("answer"));
     price_->setObjectName(QStringLiteral("price"));
     back_->setObjectName(QStringLiteral("back"));

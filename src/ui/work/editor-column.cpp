@@ -18,6 +18,8 @@ EditorColumn::EditorColumn(QWidget* parent)
       card_(new AnswerCard(this)), cardOpacity_(new QGraphicsOpacityEffect(this)),
       answer_(new Spring(0.25, 0, this))
 {
+    // Its ground covers it: what lies below is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     veil_->hide();
     card_->hide();
     card_->setGraphicsEffect(cardOpacity_);

@@ -34,6 +34,8 @@ ScoreLine::ScoreLine(QWidget* parent)
       topicMove_(textLabel({}, Theme::detailFont(), Theme::ink2(), movesRow_)),
       overallMove_(textLabel({}, Theme::detailFont(), Theme::ink2(), movesRow_))
 {
+    // Its ground covers it: what lies below is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     star_->setFixedSize(11, 11);
     head_->setObjectName(QStringLiteral("head"));
     tail_->setObjectName(QStringLiteral("tail"));

@@ -20,6 +20,8 @@ ViewsColumn::ViewsColumn(QWidget* parent)
       trackLine_(new TrackLine),
       output_(new Output), scroll_(new Spring(0.4, 0, this))
 {
+    // Its ground covers it: what lies below is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     brief_->setTrackLine(trackLine_);
     connect(trackLine_, &TrackLine::trackRequested, this, &ViewsColumn::trackRequested);
     connect(trackLine_, &TrackLine::stepRequested, this, &ViewsColumn::stepRequested);
