@@ -14,7 +14,16 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+// The build keeps assert() on, and simdjson then checks its own internals with calls in every
+// step of the walk; with NDEBUG those checks become hints to the optimiser instead.
+#ifdef NDEBUG
 #include <simdjson.h>
+#else
+#define NDEBUG
+#include <simdjson.h>
+#undef NDEBUG
+#include <cassert>
+#endif
 
 #include <algorithm>
 #include <array>
