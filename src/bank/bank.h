@@ -97,7 +97,7 @@ public:
     struct Site {
         QList<Map::GroupInfo> groups;
         QList<CourseLesson> course;
-        QList<Question::Record> questions;
+        QList<Question> questions; // each made from its Question::Record as it is read
         QList<LeetCodeSection> leetcode;
         QList<Track> tracks;
         QHash<QString, LeetCodeTag> leetcodeOf;

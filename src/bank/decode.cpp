@@ -90,12 +90,14 @@ QString quoted(const QString& key)
 // Makes the QStrings of a read. Short texts repeat across questions (their lesson, topic,
 // level, file), so a small cache of the short texts last met lets equal ones share a QString:
 // a text has one slot, picked by a cheap hash, and a different text there takes it over.
+// Texts that are a record's own (a question's id and title) skip the cache: they would only
+// push out the ones that repeat.
 class Texts {
 public:
     // The text of a string token: the string in its quotes and any white space after it.
-    QString make(std::string_view token)
+    QString shared(std::string_view token)
     {
-        const std::string_view raw = token.substr(1, token.rfind('"') - 1);
+        const std::string_view raw = inQuotes(token);
         if (raw.size() > shortest)
             return unescaped(raw);
         Slot& slot = cache[slotOf(raw)];
@@ -106,6 +108,8 @@ public:
         return slot.text;
     }
 
+    QString own(std::string_view token) { return unescaped(inQuotes(token)); }
+
 private:
     static constexpr size_t shortest = 48;
 
@@ -113,6 +117,8 @@ private:
         std::string_view raw; // points into the text being read, which outlives the read
         QString text;
     };
+
+    static std::string_view inQuotes(std::string_view token) { return token.substr(1, token.rfind('"') - 1); }
 
     static size_t slotOf(std::string_view raw)
     {
@@ -231,12 +237,23 @@ void pass(Value value, int depth)
 // --- Values --------------------------------------------------------------------------------
 // Each kind of field has its readInto; a field read twice (a key written twice) keeps the last.
 
-void readInto(QString& text, Value value, const Where& where)
+// The token of a string value, quotes and all.
+std::string_view stringToken(Value& value, const Where& where)
 {
     expect(value, Type::string, "a string", where);
     const std::string_view token = value.raw_json_token();
     take(value.get_raw_json_string(), token.data()); // steps past it
-    text = where.texts().make(token);
+    return token;
+}
+
+void readInto(QString& text, Value value, const Where& where)
+{
+    text = where.texts().shared(stringToken(value, where));
+}
+
+void readOwn(QString& text, Value value, const Where& where)
+{
+    text = where.texts().own(stringToken(value, where));
 }
 
 // A whole number that fits 64 bits. JSON does not tell 9 from 9.0, so both are read as 9.
@@ -315,6 +332,13 @@ public:
     {
         return bind(key, field, true);
     }
+    // A text that no other record repeats.
+    Members& requiredOwn(const char* key, QString& field)
+    {
+        return bind(key, field, true, [](void* to, Value value, const Where& where) {
+            readOwn(*static_cast<QString*>(to), value, where);
+        });
+    }
     template <typename T>
     Members& optional(const char* key, T& field)
     {
@@ -325,8 +349,7 @@ public:
     {
         for (auto member : object) {
             json::field field = take(std::move(member));
-            const std::string_view key = take(field.unescaped_key());
-            Binding* bound = find(key);
+            Binding* bound = find(field);
             if (!bound) {
                 pass(field.value(), at.depth() + 1);
                 continue;
@@ -343,27 +366,40 @@ public:
     }
 
 private:
+    using Fill = void (*)(void* field, Value value, const Where& where);
+
     struct Binding {
         std::string_view key; // a literal, so key.data() ends in a zero
         bool required = false;
         bool met = false;
         void* field = nullptr;
-        void (*fill)(void* field, Value value, const Where& where) = nullptr;
+        Fill fill = nullptr;
         void (*empty)(void* field) = nullptr;
     };
 
     template <typename T>
-    Members& bind(const char* key, T& field, bool required)
+    Members& bind(const char* key, T& field, bool required,
+                  Fill fill = [](void* to, Value value, const Where& where) { readInto(*static_cast<T*>(to), value, where); })
     {
         Q_ASSERT_X(count < bindings.size(), "Members::bind", "more keys than any record of the file has");
-        bindings[count++] = {key, required, false, &field,
-                             [](void* to, Value value, const Where& where) { readInto(*static_cast<T*>(to), value, where); },
-                             [](void* to) { *static_cast<T*>(to) = T(); }};
+        bindings[count++] = {key, required, false, &field, fill, [](void* to) { *static_cast<T*>(to) = T(); }};
         return *this;
     }
 
-    Binding* find(std::string_view key)
+    // The binding of a member's key. Keys are compared as written, starting after the key
+    // last met, since a file lists them in one order; only a key that matches none that way
+    // is unescaped (it may spell a bound key with escapes) and compared again.
+    Binding* find(json::field& field)
     {
+        const json::raw_json_string raw = field.key();
+        for (size_t n = 0; n < count; ++n) {
+            const size_t i = (next + n) % count;
+            if (raw.unsafe_is_equal(bindings[i].key)) {
+                next = i + 1;
+                return &bindings[i];
+            }
+        }
+        const std::string_view key = take(field.unescaped_key());
         for (size_t i = 0; i < count; ++i)
             if (bindings[i].key == key)
                 return &bindings[i];
@@ -374,6 +410,7 @@ private:
     const Where& at;
     std::array<Binding, 13> bindings;
     size_t count = 0;
+    size_t next = 0;
 };
 
 // --- Records -------------------------------------------------------------------------------
@@ -408,7 +445,7 @@ void readInto(Question::Info& info, Value value, const Where& where)
         .optional("lessonId", info.lessonId)
         .required("lessonTitle", info.lessonTitle)
         .optional("mapNumber", info.mapNumber)
-        .required("title", info.title)
+        .requiredOwn("title", info.title)
         .required("prompt", info.prompt)
         .optional("isolation", info.isolation)
         .optional("swift", info.swift)
@@ -423,12 +460,26 @@ void readInto(Question::Info& info, Value value, const Where& where)
 void readInto(Question::Record& record, Value value, const Where& where)
 {
     Members(value, where)
-        .required("id", record.id)
+        .requiredOwn("id", record.id)
         .required("info", record.info)
         .required("starter", record.starter)
         .required("answer", record.answer)
         .optional("checks", record.checks)
         .read();
+}
+
+// Each question becomes a Question as soon as its record is read, so that no list of records
+// is built only to be turned into questions after.
+void readInto(QList<Question>& questions, Value value, const Where& where)
+{
+    expect(value, Type::array, "an array", where);
+    questions.clear();
+    qsizetype i = 0;
+    for (auto element : take(value.get_array())) {
+        Question::Record record;
+        readInto(record, take(std::move(element)), where.index(i++));
+        questions.append(Question(std::move(record)));
+    }
 }
 
 void readInto(Bank::LeetCode& problem, Value value, const Where& where)
@@ -593,11 +644,7 @@ std::optional<Bank> Bank::decode(const QByteArray& data, QString* error)
         }
         return std::nullopt;
     }
-    QList<Question> all;
-    all.reserve(read.questions.size());
-    for (Question::Record& record : read.questions)
-        all.append(Question(std::move(record)));
-    return make(read.groups, read.course, all, read.leetcode, read.tracks, read.leetcodeOf);
+    return make(read.groups, read.course, read.questions, read.leetcode, read.tracks, read.leetcodeOf);
 }
 
 std::optional<Bank> Bank::read(const QString& path, QString* error)
