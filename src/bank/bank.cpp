@@ -23,61 +23,104 @@ QString shownBy(const std::optional<QString>& mapNumber, qint64 number)
     return mapNumber ? *mapNumber : QString::number(number);
 }
 
-// The places in questions of the questions of each key, in order. Lists of questions are made
-// from them once their lengths are known, so that no list grows question by question.
-template <typename Key>
-QHash<QString, QList<qsizetype>> placesBy(const QList<Question>& questions, Key key)
+// Which list each question goes to: list[i] is the list of question i, sizes[l] the length of
+// list l. Lists are filled only once their lengths are known, so that none grows question by
+// question.
+struct Sorting {
+    QList<qsizetype> list;
+    QList<qsizetype> sizes;
+
+    void add(qsizetype to)
+    {
+        list.append(to);
+        ++sizes[to];
+    }
+};
+
+// The topic lists: one for each topic id on the map, in map order, and last the one for the
+// questions whose topic is not on the map. at maps a topic id to its list.
+Sorting byTopic(const QList<Question>& questions, const QList<Bank::Map::GroupInfo>& map,
+                QHash<QString, qsizetype>& at)
 {
-    QHash<QString, QList<qsizetype>> places;
-    for (qsizetype i = 0; i < questions.size(); ++i)
-        places[key(questions[i])].append(i);
-    return places;
+    for (const Bank::Map::GroupInfo& group : map)
+        for (const Bank::Map::TopicInfo& topic : group.topics)
+            if (!at.contains(topic.id))
+                at.insert(topic.id, at.size());
+    const qsizetype strays = at.size();
+    Sorting sorting;
+    sorting.sizes.resize(strays + 1);
+    sorting.list.reserve(questions.size());
+    for (const Question& question : questions)
+        sorting.add(at.value(question.topic, strays));
+    return sorting;
 }
 
-QList<Question> questionsAt(const QList<Question>& questions, const QList<qsizetype>& places)
-{
-    QList<Question> out;
-    out.reserve(places.size());
-    for (const qsizetype i : places)
-        out.append(questions[i]);
-    return out;
-}
+// The course's lessons in order of their numbers (equal numbers keep the file's order), and
+// after them the lessons that only questions name, in order of first sight.
+struct Lessons {
+    QList<Bank::CourseLesson> course;
+    QHash<QString, qsizetype> at;   // lesson id -> its list
+    QList<qsizetype> firstOfStray;  // for each list after the course's: its first question
+    Sorting sorting;
+};
 
-QList<Bank::Section> buildSections(const QList<Question>& questions, const QList<Bank::CourseLesson>& course)
+Lessons byLesson(const QList<Question>& questions, const QList<Bank::CourseLesson>& course)
 {
-    const auto byLesson = placesBy(questions, [](const Question& question) { return question.lessonKey(); });
-
-    QList<Bank::CourseLesson> sorted = course;
-    std::stable_sort(sorted.begin(), sorted.end(),
+    Lessons lessons;
+    lessons.course = course;
+    std::stable_sort(lessons.course.begin(), lessons.course.end(),
                      [](const Bank::CourseLesson& a, const Bank::CourseLesson& b) { return a.number < b.number; });
+    for (const Bank::CourseLesson& lesson : std::as_const(lessons.course))
+        if (!lessons.at.contains(lesson.id))
+            lessons.at.insert(lesson.id, lessons.at.size());
+    Sorting& sorting = lessons.sorting;
+    sorting.sizes.resize(lessons.at.size());
+    sorting.list.reserve(questions.size());
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        const QString key = questions[i].lessonKey();
+        auto found = lessons.at.constFind(key);
+        if (found == lessons.at.constEnd()) {
+            found = lessons.at.insert(key, sorting.sizes.size());
+            sorting.sizes.append(0);
+            lessons.firstOfStray.append(i);
+        }
+        sorting.add(*found);
+    }
+    return lessons;
+}
 
+// The lists of a sorting, empty, each with room for its questions.
+QList<QList<Question>> listsFor(const Sorting& sorting)
+{
+    QList<QList<Question>> lists(sorting.sizes.size());
+    for (qsizetype l = 0; l < lists.size(); ++l)
+        lists[l].reserve(sorting.sizes[l]);
+    return lists;
+}
+
+// The sections of the course with their lessons, then "Other questions" with the lessons only
+// questions name; lists holds the questions of each lesson list.
+QList<Bank::Section> sectionsOf(const Lessons& lessons, const QList<Question>& questions,
+                                const QList<QList<Question>>& lists)
+{
     QList<Bank::Section> sections;
     QHash<QString, qsizetype> sectionAt;
-    QSet<QString> courseIds;
-    for (const Bank::CourseLesson& c : std::as_const(sorted)) {
-        courseIds.insert(c.id);
+    for (const Bank::CourseLesson& c : lessons.course) {
         auto at = sectionAt.constFind(c.section);
         if (at == sectionAt.constEnd()) {
             at = sectionAt.insert(c.section, sections.size());
             sections.append({c.section, c.sectionNumber, c.sectionLabel, {}});
         }
         sections[*at].lessons.append(
-            {c.id, c.number, shownBy(c.mapNumber, c.number), c.title, c.section, questionsAt(questions, byLesson.value(c.id))});
+            {c.id, c.number, shownBy(c.mapNumber, c.number), c.title, c.section, lists[lessons.at.value(c.id)]});
     }
 
     QList<Bank::Lesson> strays;
-    QHash<QString, qsizetype> strayAt;
-    for (const Question& question : questions) {
-        const QString key = question.lessonKey();
-        if (courseIds.contains(key))
-            continue;
-        auto at = strayAt.constFind(key);
-        if (at == strayAt.constEnd()) {
-            at = strayAt.insert(key, strays.size());
-            strays.append({key, question.lesson, shownBy(question.mapNumber, question.lesson), question.lessonTitle,
-                           other, {}});
-        }
-        strays[*at].questions.append(question);
+    const qsizetype firstStray = lists.size() - lessons.firstOfStray.size();
+    for (qsizetype k = 0; k < lessons.firstOfStray.size(); ++k) {
+        const Question& first = questions[lessons.firstOfStray[k]];
+        strays.append({first.lessonKey(), first.lesson, shownBy(first.mapNumber, first.lesson), first.lessonTitle, other,
+                       lists[firstStray + k]});
     }
     std::stable_sort(strays.begin(), strays.end(),
                      [](const Bank::Lesson& a, const Bank::Lesson& b) { return a.number < b.number; });
@@ -126,27 +169,30 @@ Bank Bank::make(const QList<Map::GroupInfo>& map, const QList<CourseLesson>& cou
                 const QList<LeetCodeSection>& leetcode, const QList<Track>& tracks,
                 const QHash<QString, LeetCodeTag>& leetcodeOf)
 {
-    const auto byTopic = placesBy(all, [](const Question& question) { return question.topic; });
-
-    QList<Group> groups;
-    QSet<QString> onMap;
-    for (const Map::GroupInfo& info : map) {
-        Group group{info.id, info.name, {}};
-        for (const Map::TopicInfo& topic : info.topics) {
-            onMap.insert(topic.id);
-            group.topics.append({topic.id, topic.name, info.id, questionsAt(all, byTopic.value(topic.id))});
-        }
-        groups.append(group);
+    QHash<QString, qsizetype> topicAt;
+    const Sorting topics = byTopic(all, map, topicAt);
+    const Lessons lessons = byLesson(all, course);
+    QList<QList<Question>> inTopic = listsFor(topics);
+    QList<QList<Question>> inLesson = listsFor(lessons.sorting);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        inTopic[topics.list[i]].append(all[i]);
+        inLesson[lessons.sorting.list[i]].append(all[i]);
     }
 
-    QList<Question> strays;
-    for (const Question& question : all)
-        if (!onMap.contains(question.topic))
-            strays.append(question);
-    if (!strays.isEmpty())
-        groups.append({other, QStringLiteral("Other"), {{other, QStringLiteral("Other"), other, strays}}});
-
-    return Bank(groups, course, all, leetcode, tracks, leetcodeOf);
+    Bank bank;
+    for (const Map::GroupInfo& info : map) {
+        Group group{info.id, info.name, {}};
+        for (const Map::TopicInfo& topic : info.topics)
+            group.topics.append({topic.id, topic.name, info.id, inTopic[topicAt.value(topic.id)]});
+        bank.groups.append(group);
+    }
+    if (const QList<Question>& strays = inTopic.constLast(); !strays.isEmpty())
+        bank.groups.append({other, QStringLiteral("Other"), {{other, QStringLiteral("Other"), other, strays}}});
+    bank.sections = sectionsOf(lessons, all, inLesson);
+    bank.questions = all;
+    bank.leetcodeOf = leetcodeOf;
+    bank.index(leetcode, tracks);
+    return bank;
 }
 
 Bank Bank::empty() { return Bank({}, {}, {}, {}, {}, {}); }
@@ -158,11 +204,26 @@ Bank::Bank(const QList<Group>& groups, const QList<CourseLesson>& course, const 
     , leetcodeOf(leetcodeOf)
     , questions(questions)
 {
-    // Questions are looked up by id through order, their place in questions; a second copy
-    // of every question in a map of its own would only cost time and memory.
-    order.reserve(questions.size());
+    const Lessons lessons = byLesson(questions, course);
+    QList<QList<Question>> inLesson = listsFor(lessons.sorting);
     for (qsizetype i = 0; i < questions.size(); ++i)
-        keepFirst(order, questions[i].id, qint64(i));
+        inLesson[lessons.sorting.list[i]].append(questions[i]);
+    sections = sectionsOf(lessons, questions, inLesson);
+    index(leetcode, tracks);
+}
+
+void Bank::index(const QList<LeetCodeSection>& leetcode, const QList<Track>& tracks)
+{
+    // Questions are looked up by id through order, their place in questions; a second copy
+    // of every question in a map of its own would only cost time and memory. One lookup a
+    // question: an id already there keeps its first place.
+    order.reserve(questions.size());
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        const qsizetype known = order.size();
+        qint64& place = order[questions[i].id];
+        if (order.size() != known)
+            place = i;
+    }
 
     // A problem keeps its question only when the bank has it; problems are never dropped.
     this->leetcode = leetcode;
@@ -201,13 +262,11 @@ Bank::Bank(const QList<Group>& groups, const QList<CourseLesson>& course, const 
             tracksOf[id].append(i);
     }
 
-    for (const Group& group : groups) {
+    for (const Group& group : std::as_const(groups)) {
         keepFirst(groupsByID, group.id, group);
         for (const Topic& topic : group.topics)
             keepFirst(topicsByID, topic.id, topic);
     }
-
-    sections = buildSections(questions, course);
     for (const Section& section : std::as_const(sections)) {
         keepFirst(sectionsByID, section.id, section);
         for (const Lesson& lesson : section.lessons)

@@ -204,4 +204,9 @@ public:
     FilterFields filterFields(const Question& question) const;
     QList<Question> questionsMatching(const QString& filter) const;
     QList<LeetCodeSection> leetcodeMatching(const QString& filter) const;
+
+private:
+    // Fills the lookups, the cleaned LeetCode 75 and the tracks from the groups, sections and
+    // questions already in place.
+    void index(const QList<LeetCodeSection>& leetcode, const QList<Track>& tracks);
 };
