@@ -165,6 +165,29 @@ TEST(Decode, AKeyWrittenTwiceReadsAsItsLast)
     EXPECT_EQ(bank->leetcodeOf.value(QStringLiteral("a")).number, 2);
 }
 
+// Keys are the same whether written plainly or with escapes, in the file's order or another;
+// a key that only begins like a known one is someone else's.
+TEST(Decode, KnowsKeysHoweverWrittenAndInAnyOrder)
+{
+    const auto bank = Bank::decode(QByteArray(
+        R"({"questions":[{"answer":"x","\u0069d":"a","starter":"s","ide":"no",
+             "info":{"prompt":"P","titles":"no","ti\u0074le":"T","lessonTitle":"L","lessonIdentity":"no","lesson":3,
+                     "lessonId":"l3","lesso":1}}],
+            "grou\u0070s":[]})"));
+    ASSERT_TRUE(bank);
+    const Question& q = bank->questions.at(0);
+    EXPECT_EQ(q.id, "a");
+    EXPECT_EQ(q.title, "T");
+    EXPECT_EQ(q.lessonTitle, "L");
+    EXPECT_EQ(q.lessonId, "l3");
+    EXPECT_EQ(q.lesson, 3);
+    EXPECT_EQ(q.prompt, "P");
+
+    QString error;
+    EXPECT_FALSE(Bank::decode(withTop(R"("\q":1)").toUtf8(), &error));
+    EXPECT_TRUE(error.startsWith("not JSON: illegal escape sequence at byte ")) << error.toStdString();
+}
+
 TEST(Decode, ReadsIntegersToTheEdgesOf64Bits)
 {
     const struct {
