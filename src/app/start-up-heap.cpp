@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#ifdef __GLIBC__
+// Under AddressSanitizer the heap is the sanitizer's own, and none of this applies.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define TAVOLIN_GLIBC_HEAP
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,7 +13,7 @@
 
 namespace StartUpHeap {
 
-#ifdef __GLIBC__
+#ifdef TAVOLIN_GLIBC_HEAP
 namespace {
 
 constexpr std::uintptr_t hugePage = std::uintptr_t(2) << 20;
@@ -29,7 +31,7 @@ void askForHugePages(char* from, char* to)
 
 void prepare()
 {
-#ifdef __GLIBC__
+#ifdef TAVOLIN_GLIBC_HEAP
     // One heap for every thread: glibc grows a second thread's own heap a page at a time,
     // one system call each.
     mallopt(M_ARENA_MAX, 1);

@@ -47,6 +47,9 @@ TEST(StartUpHeap, ReservesTheRoomInHugePagesAndServesLargeBlocksFromIt)
 {
     StartUpHeap::prepare();
 
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's heap is not the C library's";
+#endif
     if (!kernelOffersHugePages())
         GTEST_SKIP() << "this kernel offers no transparent huge pages";
     std::uintptr_t huge = 0;
