@@ -49,8 +49,11 @@ EditorBar::EditorBar(QWidget* parent)
       nextOrSkip_(new QuietButtonStyle(QStringLiteral("Skip"), QuietButtonStyle::usualSize)),
       submit_(new MainButtonStyle(QStringLiteral("Submit")))
 {
-    // Its ground covers it: what lies below is not painted first.
+    // Its ground covers it: what lies below is not painted first. The answer group stands at
+    // the leading edge and the rule runs the whole width, so a new width paints only the strip
+    // it gained, and the way-on controls, which keep to the trailing edge.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
     answer_->setObjectName(QStringLiteral("answer"));
     price_->setObjectName(QStringLiteral("price"));
     back_->setObjectName(QStringLiteral("back"));
@@ -67,6 +70,11 @@ EditorBar::EditorBar(QWidget* parent)
 
     answerGroup_ = row({answer_, price_}, 6, this);
     wayOn_ = row({back_, submitAgain_, nextMain_, nextOrSkip_, submit_}, 6, this);
+    // On its own ground, the group is moved by copying what it showed rather than painted again.
+    QPalette ground = wayOn_->palette();
+    ground.setColor(QPalette::Window, Theme::editor());
+    wayOn_->setPalette(ground);
+    wayOn_->setAutoFillBackground(true);
     back_->setToolTip(QStringLiteral("The question before this one"));
 
     connect(answer_, &QAbstractButton::clicked, this, &EditorBar::lookRequested);

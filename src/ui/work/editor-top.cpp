@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWindow>
 
 EditorTop::EditorTop(QWidget* parent)
@@ -25,6 +26,10 @@ EditorTop::EditorTop(QWidget* parent)
       startOver_(new QuietButtonStyle(QStringLiteral("Start over"), QuietButtonStyle::usualSize))
 {
     setFixedHeight(52);
+    // Its items stand from the leading edge: a new width only shows or hides ground at the
+    // trailing edge, so a wider bar paints the strip it gained and a narrower one nothing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(10);
     for (QWidget* item : {static_cast<QWidget*>(sidebarButton_), static_cast<QWidget*>(miniScore_), rule_,
@@ -64,6 +69,11 @@ void EditorTop::redraw()
     rule_->setVisible(closed);
     file_->setText(round_ ? round_->question().file : QString());
     startOver_->setVisible(round_ && round_->code() != round_->question().starter);
+}
+
+void EditorTop::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), Theme::editor());
 }
 
 void EditorTop::mousePressEvent(QMouseEvent* event)

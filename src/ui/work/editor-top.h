@@ -35,6 +35,7 @@ signals:
     void startOverRequested();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
