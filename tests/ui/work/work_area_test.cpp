@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <memory>
@@ -382,6 +383,38 @@ TEST_F(WorkAreaTest, GripDragSetsTheWidthAndDoubleClickPutsTheDefaultBack)
     QTest::mouseDClick(only<Grip>(*area), Qt::LeftButton, {}, middle);
     EXPECT_EQ(practice->kept().paneWidth, std::nullopt);
     EXPECT_EQ(area->viewsColumn()->width(), defaultWidth);
+}
+
+// Parts that keep what they showed, or are moved by copying it, leave on screen after a drag
+// what painting the whole area afresh draws: nothing stale at either edge of the divider.
+TEST_F(WorkAreaTest, ADragLeavesOnScreenWhatAFreshPaintDraws)
+{
+    for (const bool answer : {false, true}) {
+        SCOPED_TRACE(answer);
+        open();
+        if (answer) {
+            practice->look(true);
+            QTest::qWait(400); // the card has come in
+        }
+        Grip* grip = only<Grip>(*area);
+        QPoint at = grip->mapTo(area.get(), QPoint(6, 400));
+        auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, QPointF(grip->mapFrom(area.get(), at)), QPointF(area->mapToGlobal(at)), button,
+                              buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(grip, &event);
+            QCoreApplication::processEvents();
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        for (const int step : {-1, -1, -1, -1, -1, -1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, -1, -1}) {
+            at.rx() += step;
+            send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+        }
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        const QImage screen = area->screen()->grabWindow(area->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), fresh.size());
+        EXPECT_TRUE(screen == fresh);
+    }
 }
 
 TEST_F(WorkAreaTest, CopiedShowsUntilTheFirstClickTimerEnds)
