@@ -392,8 +392,9 @@ private:
     Binding* find(json::field& field)
     {
         const json::raw_json_string raw = field.key();
-        for (size_t n = 0; n < count; ++n) {
-            const size_t i = (next + n) % count;
+        for (size_t n = 0, i = next; n < count; ++n, ++i) {
+            if (i == count)
+                i = 0;
             if (raw.unsafe_is_equal(bindings[i].key)) {
                 next = i + 1;
                 return &bindings[i];
