@@ -35,10 +35,28 @@ int hex4(const uchar* in, const uchar* end)
     return code;
 }
 
+// What a two-character escape stands for, by the character after the backslash; zero for
+// \u and for what is no escape.
+char16_t shortEscape(uchar c)
+{
+    switch (c) {
+    case '"': return u'"';
+    case '\\': return u'\\';
+    case '/': return u'/';
+    case 'b': return u'\b';
+    case 'f': return u'\f';
+    case 'n': return u'\n';
+    case 'r': return u'\r';
+    case 't': return u'\t';
+    default: return 0;
+    }
+}
+
 #ifdef __SSE2__
-// Widens the plain ASCII bytes at in, sixteen at a time, up to the first backslash or
-// non-ASCII byte. Each step writes sixteen units at out even when fewer are plain; there is
-// always room, as out never gets ahead of in.
+// Widens the plain ASCII bytes at in, sixteen at a time, up to the first non-ASCII byte or
+// \u escape; two-character escapes, such as the line breaks of code, are undone on the way.
+// Each step writes sixteen units at out even when fewer are plain; there is always room, as
+// out never gets ahead of in.
 void copyPlain(const uchar*& in, const uchar* end, char16_t*& out)
 {
     const __m128i backslash = _mm_set1_epi8('\\');
@@ -52,8 +70,13 @@ void copyPlain(const uchar*& in, const uchar* end, char16_t*& out)
         const int plain = stop ? std::countr_zero(stop) : 16;
         in += plain;
         out += plain;
-        if (stop)
+        if (!stop)
+            continue;
+        const char16_t escaped = *in == '\\' && end - in >= 2 ? shortEscape(in[1]) : 0;
+        if (!escaped)
             return;
+        *out++ = escaped;
+        in += 2;
     }
 }
 #endif
@@ -86,35 +109,26 @@ std::optional<QString> jsonString(std::string_view raw, qsizetype* bad)
         } else if (c < 0x80) {
             if (end - in < 2)
                 return refuse();
-            switch (in[1]) {
-            case '"': *out++ = u'"'; break;
-            case '\\': *out++ = u'\\'; break;
-            case '/': *out++ = u'/'; break;
-            case 'b': *out++ = u'\b'; break;
-            case 'f': *out++ = u'\f'; break;
-            case 'n': *out++ = u'\n'; break;
-            case 'r': *out++ = u'\r'; break;
-            case 't': *out++ = u'\t'; break;
-            case 'u': {
-                const int code = hex4(in, end);
-                if (code < 0 || QChar::isLowSurrogate(char32_t(code)))
-                    return refuse();
-                if (QChar::isHighSurrogate(char32_t(code))) {
-                    const int low = hex4(in + 6, end);
-                    if (low < 0 || !QChar::isLowSurrogate(char32_t(low)))
-                        return refuse();
-                    *out++ = char16_t(code);
-                    *out++ = char16_t(low);
-                    in += 12;
-                } else {
-                    *out++ = char16_t(code);
-                    in += 6;
-                }
+            if (const char16_t escaped = shortEscape(in[1])) {
+                *out++ = escaped;
+                in += 2;
                 continue;
             }
-            default: return refuse();
+            // Then only \u is left: hex4 refuses anything else.
+            const int code = hex4(in, end);
+            if (code < 0 || QChar::isLowSurrogate(char32_t(code)))
+                return refuse();
+            if (QChar::isHighSurrogate(char32_t(code))) {
+                const int low = hex4(in + 6, end);
+                if (low < 0 || !QChar::isLowSurrogate(char32_t(low)))
+                    return refuse();
+                *out++ = char16_t(code);
+                *out++ = char16_t(low);
+                in += 12;
+            } else {
+                *out++ = char16_t(code);
+                in += 6;
             }
-            in += 2;
         } else if (c < 0xE0) {
             *out++ = char16_t((c & 0x1F) << 6 | (in[1] & 0x3F));
             in += 2;
