@@ -479,7 +479,7 @@ void readInto(QList<Question>& questions, Value value, const Where& where)
     for (auto element : take(value.get_array())) {
         Question::Record record;
         readInto(record, take(std::move(element)), where.index(i++));
-        questions.append(Question(std::move(record)));
+        questions.emplaceBack(std::move(record));
     }
 }
 
