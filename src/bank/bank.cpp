@@ -76,8 +76,12 @@ Lessons byLesson(const QList<Question>& questions, const QList<Bank::CourseLesso
     Sorting& sorting = lessons.sorting;
     sorting.sizes.resize(lessons.at.size());
     sorting.list.reserve(questions.size());
+    QString made;
     for (qsizetype i = 0; i < questions.size(); ++i) {
-        const QString key = questions[i].lessonKey();
+        // Not lessonKey(): most questions name their lesson, and a copy of the name costs two
+        // locked steps on its count of users.
+        const Question& question = questions[i];
+        const QString& key = question.lessonId ? *question.lessonId : (made = question.lessonKey());
         auto found = lessons.at.constFind(key);
         if (found == lessons.at.constEnd()) {
             found = lessons.at.insert(key, sorting.sizes.size());
