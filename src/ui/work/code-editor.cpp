@@ -47,6 +47,9 @@ CodeEditor::CodeEditor(QWidget* parent)
     setTabChangesFocus(false);
     setFont(CodeLines::font());
     setViewportMargins(gutterWidth, 0, 0, 0);
+    // Lines never wrap, so the text stays where it is when the editor narrows or widens: a new
+    // width paints only the strip it uncovers, and that strip lies past the ends of the lines.
+    viewport()->setAttribute(Qt::WA_StaticContents);
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Theme::AppKit::editor());
@@ -113,11 +116,35 @@ bool CodeEditor::caretVisible() const
 
 void CodeEditor::paintEvent(QPaintEvent* event)
 {
-    QTextEdit::paintEvent(event);
+    // Past the end of every line there is only the ground, which the viewport has filled; Qt
+    // would still shape and draw every line there, clipped away.
+    if (!showsOnlyGround(event->rect()))
+        QTextEdit::paintEvent(event);
     if (!caretVisible())
         return;
     const QRect at = cursorRect();
     QPainter(viewport()).fillRect(QRect(at.left(), at.top(), 2, at.height()), Theme::AppKit::accent());
+}
+
+// Whether `area` of the viewport lies to the right of every line drawn across it, with room
+// for a glyph that reaches past its advance. A selection is drawn past a line's end too.
+bool CodeEditor::showsOnlyGround(const QRect& area) const
+{
+    if (textCursor().hasSelection() || !extraSelections().isEmpty() || document()->isEmpty())
+        return false;
+    const QPointF scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const qreal overhang = fontMetrics().maxWidth();
+    for (QTextBlock block = cursorForPosition(QPoint(0, area.top())).block(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).naturalTextRect().translated(layout->position() - scrolled);
+            if (line.top() > area.bottom())
+                return true;
+            if (line.bottom() >= area.top() && line.right() + overhang >= area.left())
+                return false;
+        }
+    }
+    return true;
 }
 
 void CodeEditor::focusInEvent(QFocusEvent* event)

@@ -59,6 +59,7 @@ private:
     void placeOverlays();
     void restartBlink();
     bool caretVisible() const;
+    bool showsOnlyGround(const QRect& area) const;
 
     QString known_;
     std::optional<QUuid> round_;

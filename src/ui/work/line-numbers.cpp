@@ -12,6 +12,9 @@
 
 LineNumbers::LineNumbers(CodeEditor* textView) : QWidget(textView), textView_(textView)
 {
+    // Its ground covers it, and its numbers stay where they are when the editor is resized.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
 }
 
 QFont LineNumbers::numberFont()

@@ -389,13 +389,22 @@ TEST_F(WorkAreaTest, GripDragSetsTheWidthAndDoubleClickPutsTheDefaultBack)
 // what painting the whole area afresh draws: nothing stale at either edge of the divider.
 TEST_F(WorkAreaTest, ADragLeavesOnScreenWhatAFreshPaintDraws)
 {
-    for (const bool answer : {false, true}) {
-        SCOPED_TRACE(answer);
+    struct Case
+    {
+        const char* name;
+        bool answer;
+        bool longLine; // a line of code reaching under the grip
+    };
+    for (const Case& c : {Case{"plain", false, false}, Case{"answer shown", true, false}, Case{"long line", false, true}}) {
+        SCOPED_TRACE(c.name);
         open();
-        if (answer) {
+        if (c.longLine)
+            practice->edit(round().code() + "\nlet far = \"" + QString(400, u'x') + "\"\n");
+        if (c.answer) {
             practice->look(true);
             QTest::qWait(400); // the card has come in
         }
+        editor().clearFocus(); // no caret blinking between the two pictures
         Grip* grip = only<Grip>(*area);
         QPoint at = grip->mapTo(area.get(), QPoint(6, 400));
         auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
