@@ -224,7 +224,7 @@ void Bank::index(const QList<LeetCodeSection>& leetcode, const QList<Track>& tra
     order.reserve(questions.size());
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const qsizetype known = order.size();
-        qint64& place = order[questions[i].id];
+        qint64& place = order[questions.at(i).id]; // at(): the list is shared, and [] would copy it
         if (order.size() != known)
             place = i;
     }
