@@ -4,6 +4,7 @@
 
 #include "json-string.h"
 
+#include <array>
 #include <bit>
 
 #ifdef __SSE2__
@@ -36,21 +37,21 @@ int hex4(const uchar* in, const uchar* end)
 }
 
 // What a two-character escape stands for, by the character after the backslash; zero for
-// \u and for what is no escape.
-char16_t shortEscape(uchar c)
-{
-    switch (c) {
-    case '"': return u'"';
-    case '\\': return u'\\';
-    case '/': return u'/';
-    case 'b': return u'\b';
-    case 'f': return u'\f';
-    case 'n': return u'\n';
-    case 'r': return u'\r';
-    case 't': return u'\t';
-    default: return 0;
-    }
-}
+// \u and for what is no escape. A table, as the sixteen-byte loop asks it at every line break.
+constexpr std::array<char16_t, 256> shortEscapes = [] {
+    std::array<char16_t, 256> table{};
+    table['"'] = u'"';
+    table['\\'] = u'\\';
+    table['/'] = u'/';
+    table['b'] = u'\b';
+    table['f'] = u'\f';
+    table['n'] = u'\n';
+    table['r'] = u'\r';
+    table['t'] = u'\t';
+    return table;
+}();
+
+char16_t shortEscape(uchar c) { return shortEscapes[c]; }
 
 #ifdef __SSE2__
 // Widens the plain ASCII bytes at in, sixteen at a time, up to the first non-ASCII byte or
