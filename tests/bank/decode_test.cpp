@@ -327,6 +327,7 @@ TEST(Decode, RefusesStringsThatAreNotJsonAndNamesWhere)
         {R"(\ude00\ud83d)", "unpaired surrogate in a string"},
         {R"(a long title that ends in half a pair \ude00)", "unpaired surrogate in a string"},
         {R"(\q)", "illegal escape sequence"},
+        {R"(a long title with a line\nbreak in it, then \q)", "illegal escape sequence"},
         {"\\\xff", "illegal escape sequence"},
         {"tab\there", "unescaped control character in a string"},
         {"\xff", "invalid UTF8 string"},
