@@ -109,6 +109,7 @@ void Practice::loadKept(const QProcessEnvironment& environment)
     }
     Kept::removeLeftovers(file_);
     const std::optional<Kept> read = Kept::read(file_);
+    written_ = read;
     setKept(read ? *read : Kept::fresh(bank_));
     checkNewTopics(bank_);
 }
@@ -139,9 +140,12 @@ void Practice::start()
 
 void Practice::save()
 {
-    if (demo_)
+    // Showing the question left on screen at start saves, and would write the whole file
+    // again as it was read, forcing it to disk before the first frame.
+    if (demo_ || kept_ == written_)
         return;
-    kept_.write(file_); // a failed write is retried at the next save
+    if (kept_.write(file_)) // a failed write is retried at the next save
+        written_ = kept_;
 }
 
 std::optional<QString> Practice::keptTag() const

@@ -267,6 +267,7 @@ private:
     bool usesBankFile_ = false;    // TAVOLIN_BANK named the questions file
     QString bankPath_;             // that file's path
     bool keptCopyDecodes_ = false; // the kept copy of the site's file decoded into a bank
+    std::optional<Kept> written_;  // what the kept file holds: as read at start, or as last saved
     std::optional<QString> script_;
     Site site_;
 };

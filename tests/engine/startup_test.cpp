@@ -240,6 +240,29 @@ TEST(Folder, SupportFolderOrTheUsersDataFolder)
     EXPECT_EQ(Practice::folder(env), QStringLiteral("/tmp/elsewhere"));
 }
 
+// Resuming the question left on screen changes nothing, so the kept file is not written again
+// (a rewrite would drop the key this version does not know).
+TEST_F(EngineTest, AStartThatChangesNothingLeavesTheKeptFileAsItWas)
+{
+    QProcessEnvironment env = environment(fixtureBytes(QStringLiteral("bank.json")));
+    QDir().mkpath(path(QStringLiteral("support")));
+    QByteArray saved = state([](Kept& k) { k.current = "koko"; k.right = {"koko"}; });
+    saved.insert(1, "\"keptByALaterVersion\":true,");
+    writeFile(path(QStringLiteral("support/practice.json")), saved);
+
+    Practice p(env);
+    const auto onDisk = [&p] {
+        QFile file(p.file());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ASSERT_EQ(p.round()->question().id, QStringLiteral("koko"));
+    EXPECT_EQ(onDisk(), saved);
+
+    p.setSidebarOpen(false);
+    EXPECT_EQ(Kept::read(p.file()), p.kept()) << "a change is saved";
+    EXPECT_FALSE(onDisk().contains("keptByALaterVersion"));
+}
+
 TEST_F(EngineTest, DemonstrationStartsFreshAndWritesNothing)
 {
     QProcessEnvironment env = environment(fixtureBytes(QStringLiteral("bank.json")));
