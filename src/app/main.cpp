@@ -48,9 +48,10 @@ int main(int argc, char** argv)
     // Qt takes the first thread that asks for its thread data for its main thread; this one asks
     // before the reader below can.
     QThread::currentThread();
-    // The questions file is read while Qt starts up.
+    // The questions file and the font configuration are read while Qt starts up.
     std::future<QuestionsFile> questions = TavolinApp::readQuestions();
+    std::future<void> fontConfiguration = TavolinApp::readFontConfiguration();
     QApplication application(argc, argv);
-    TavolinApp tavolin(std::move(questions));
+    TavolinApp tavolin(std::move(questions), std::move(fontConfiguration));
     return QApplication::exec();
 }

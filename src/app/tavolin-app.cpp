@@ -12,18 +12,20 @@
 #include <QPalette>
 #include <QStyleFactory>
 #include <chrono>
+#include <fontconfig/fontconfig.h>
 
-TavolinApp::TavolinApp() : TavolinApp(readQuestions()) {}
+TavolinApp::TavolinApp() : TavolinApp(readQuestions(), readFontConfiguration()) {}
 
 // The questions file, the engine's slowest step at start-up, is read and decoded on another
 // thread while the fonts are registered; neither needs the other.
-TavolinApp::TavolinApp(std::future<QuestionsFile> questions)
+TavolinApp::TavolinApp(std::future<QuestionsFile> questions, std::future<void> fontConfiguration)
 {
     // The first widget that names itself connects the platform's accessibility bridge to the
     // session bus, and waits for it; where there is no bus yet, the bus library forks a launcher,
     // which marks every page of the process copy-on-write. Done first, the wait falls while the
     // reader works, and the fork happens while the process is small.
     QAccessible::isActive();
+    fontConfiguration.wait();
     Theme::registerFonts();
     prepareFirstFrame(questions);
     applyDarkLook();
@@ -42,6 +44,14 @@ std::future<QuestionsFile> TavolinApp::readQuestions()
 {
     return std::async(std::launch::async, QuestionsFile::read, QProcessEnvironment::systemEnvironment(),
                       QuestionsFile::bundledCourse());
+}
+
+// Fontconfig loads its configuration once per process, on the first use of a font, and Qt's
+// first font asks for it on the main thread. Loaded here first, it is ready by then; fontconfig
+// keeps it for the whole process, so Qt takes the same one.
+std::future<void> TavolinApp::readFontConfiguration()
+{
+    return std::async(std::launch::async, [] { FcInit(); });
 }
 
 // Meets the platform's one-time costs that the first frame would meet as it is built, but only

@@ -19,13 +19,17 @@ public:
     // Registers the fonts, makes the Practice from the process environment and shows the
     // window. A QApplication must exist first.
     TavolinApp();
-    // The same with the questions file of readQuestions, under way since before Qt started.
-    explicit TavolinApp(std::future<QuestionsFile> questions);
+    // The same with the questions file of readQuestions and the font configuration of
+    // readFontConfiguration, both under way since before Qt started.
+    TavolinApp(std::future<QuestionsFile> questions, std::future<void> fontConfiguration);
     ~TavolinApp() override;
 
     // Reads the questions file of the process environment on a thread of its own. Needs no
     // QApplication, so main can start it first.
     static std::future<QuestionsFile> readQuestions();
+    // Reads the system's font configuration and its caches on a thread of its own, the slowest
+    // step of the first use of a font. Needs no QApplication either.
+    static std::future<void> readFontConfiguration();
 
     Practice& practice() const { return *practice_; }
     MainWindow& window() const { return *window_; }
