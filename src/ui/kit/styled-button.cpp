@@ -3,6 +3,7 @@
 #include "ui/kit/paint.h"
 
 #include <QEnterEvent>
+#include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -90,25 +91,50 @@ void StyledButton::setTrail(std::optional<Beside> trail)
     setBeside(trail_, std::move(trail));
 }
 
+void StyledButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        measures_.reset();
+    QAbstractButton::changeEvent(event);
+}
+
 void StyledButton::setBeside(std::optional<Beside>& slot, std::optional<Beside> beside)
 {
     slot = std::move(beside);
+    measures_.reset();
     updateGeometry();
     update();
 }
 
-QSizeF StyledButton::labelSize() const
+// Measured again only when the text is another; the font and the pieces drop the measures as
+// they change.
+const StyledButton::Measures& StyledButton::measures() const
 {
+    if (measures_ && measures_->text == text())
+        return *measures_;
     Extent all = extentOf(text(), font());
-    for (const std::optional<Beside>& beside : {lead_, trail_}) {
+    Measures measured{.text = text(), .textWidth = all.width};
+    // Takes a piece into the whole and gives its own width.
+    const auto add = [this, &all](const std::optional<Beside>& beside) -> qreal {
         if (!beside)
-            continue;
+            return 0;
         const Extent piece = extentOf(*beside, font());
         all.ascent = qMax(all.ascent, piece.ascent);
         all.descent = qMax(all.descent, piece.descent);
         all.width += beside->gap + piece.width;
-    }
-    return QSizeF(all.width, all.ascent + all.descent);
+        return piece.width;
+    };
+    measured.leadWidth = add(lead_);
+    measured.trailWidth = add(trail_);
+    measured.size = QSizeF(all.width, all.ascent + all.descent);
+    measured.ascent = all.ascent;
+    measures_ = std::move(measured);
+    return *measures_;
+}
+
+QSizeF StyledButton::labelSize() const
+{
+    return measures().size;
 }
 
 QSize StyledButton::paddedLabel(qreal top, qreal leading, qreal bottom, qreal trailing) const
@@ -119,15 +145,11 @@ QSize StyledButton::paddedLabel(qreal top, qreal leading, qreal bottom, qreal tr
 
 void StyledButton::drawLabel(QPainter& painter, QPointF topLeft, const QColor& color) const
 {
-    qreal ascent = extentOf(text(), font()).ascent;
-    for (const std::optional<Beside>& beside : {lead_, trail_})
-        if (beside)
-            ascent = qMax(ascent, extentOf(*beside, font()).ascent);
-    QPointF pen = topLeft + QPointF(0, ascent); // on the shared baseline
+    const Measures& measured = measures();
+    QPointF pen = topLeft + QPointF(0, measured.ascent); // on the shared baseline
     const qreal middle = symbolMiddle(font());
 
-    const auto drawBeside = [this, &painter, &color, &pen, middle](const Beside& beside) {
-        const Extent piece = extentOf(beside, font());
+    const auto drawBeside = [&painter, &color, &pen, middle](const Beside& beside, qreal width) {
         painter.save();
         painter.setOpacity(painter.opacity() * beside.opacity);
         const QColor ink = beside.color.value_or(color);
@@ -143,19 +165,19 @@ void StyledButton::drawLabel(QPainter& painter, QPointF topLeft, const QColor& c
             painter.drawPath(beside.drawn.translated(pen + QPointF(0, -middle) - QPointF(box.left(), box.center().y())));
         }
         painter.restore();
-        pen.rx() += piece.width;
+        pen.rx() += width;
     };
 
     if (lead_) {
-        drawBeside(*lead_);
+        drawBeside(*lead_, measured.leadWidth);
         pen.rx() += lead_->gap;
     }
     painter.setFont(font());
     painter.setPen(color);
     painter.drawText(pen, text());
-    pen.rx() += extentOf(text(), font()).width;
+    pen.rx() += measured.textWidth;
     if (trail_) {
         pen.rx() += trail_->gap;
-        drawBeside(*trail_);
+        drawBeside(*trail_, measured.trailWidth);
     }
 }

@@ -41,6 +41,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Draws the text label with its top-left inset, tracked as the font says.
     void drawLabel(QPainter& painter, QPointF topLeft, const QColor& color) const;
     QSizeF labelSize() const;
@@ -48,10 +49,21 @@ protected:
     QSize paddedLabel(qreal top, qreal leading, qreal bottom, qreal trailing) const;
 
 private:
+    // The label measured for one text: shaping it is dear, and the layouts and every paint ask
+    // again and again. The pieces' widths are those of the lead and the trail.
+    struct Measures {
+        QString text = {};
+        QSizeF size = {};
+        qreal ascent = 0;
+        qreal textWidth = 0, leadWidth = 0, trailWidth = 0;
+    };
+
     void setBeside(std::optional<Beside>& slot, std::optional<Beside> beside);
+    const Measures& measures() const;
 
     bool hovering_ = false;
     bool keyFocus_ = false;
     std::optional<Beside> lead_;
     std::optional<Beside> trail_;
+    mutable std::optional<Measures> measures_; // dropped when the font or a piece changes
 };
