@@ -148,9 +148,10 @@ class Where {
 public:
     explicit Where(Texts& texts) : made(&texts) {}
 
-    Where key(const char* name) const { return Where(this, name, {}, -1); }
-    Where mapKey(const QString& name) const { return Where(this, nullptr, name, -1); }
-    Where index(qsizetype i) const { return Where(this, nullptr, {}, i); }
+    Where key(const char* name) const { return Where(this, name, nullptr, -1); }
+    // name lives as long as the step.
+    Where mapKey(const QString& name) const { return Where(this, nullptr, &name, -1); }
+    Where index(qsizetype i) const { return Where(this, nullptr, nullptr, i); }
     // How many containers hold the value.
     int depth() const { return levels; }
     Texts& texts() const { return *made; }
@@ -166,8 +167,8 @@ public:
     }
 
 private:
-    Where(const Where* parent, const char* name, QString entry, qsizetype i)
-        : up(parent), name(name), entry(std::move(entry)), i(i), levels(parent->levels + 1), made(parent->made)
+    Where(const Where* parent, const char* name, const QString* entry, qsizetype i)
+        : up(parent), name(name), entry(entry), i(i), levels(parent->levels + 1), made(parent->made)
     {
     }
 
@@ -180,12 +181,12 @@ private:
             return before.isEmpty() ? QLatin1String(name) : before + QLatin1Char('.') + QLatin1String(name);
         if (i >= 0)
             return before + QLatin1Char('[') + QString::number(i) + QLatin1Char(']');
-        return before + QLatin1Char('[') + quoted(entry) + QLatin1Char(']');
+        return before + QLatin1Char('[') + quoted(*entry) + QLatin1Char(']');
     }
 
     const Where* up = nullptr;
     const char* name = nullptr;
-    QString entry;
+    const QString* entry = nullptr; // a step is made and dropped for every value: no copies
     qsizetype i = -1;
     int levels = 0;
     Texts* made;
@@ -237,12 +238,16 @@ void pass(Value value, int depth)
 // --- Values --------------------------------------------------------------------------------
 // Each kind of field has its readInto; a field read twice (a key written twice) keeps the last.
 
-// The token of a string value, quotes and all.
+// The token of a string value, quotes and all. Stepping past it is what tells a string; the
+// type is asked only when that fails, to name what stands there instead.
 std::string_view stringToken(Value& value, const Where& where)
 {
-    expect(value, Type::string, "a string", where);
     const std::string_view token = value.raw_json_token();
-    take(value.get_raw_json_string(), token.data()); // steps past it
+    json::raw_json_string raw;
+    if (const simdjson::error_code error = value.get_raw_json_string().get(raw)) {
+        expect(value, Type::string, "a string", where);
+        throw NotJson{error, token.data()};
+    }
     return token;
 }
 
