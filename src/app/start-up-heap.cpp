@@ -36,10 +36,10 @@ void prepare()
     // one system call each.
     mallopt(M_ARENA_MAX, 1);
     // Large blocks (the file's text) come from the heap too, as they do once glibc has freed
-    // one, and memory freed at the heap's top is not given back below twice the room, so
-    // that the room stays.
+    // one; memory freed at the heap's top is given back only beyond a little more than the
+    // room, so that the room stays.
     mallopt(M_MMAP_THRESHOLD, int(room / 2));
-    mallopt(M_TRIM_THRESHOLD, int(2 * room));
+    mallopt(M_TRIM_THRESHOLD, int(room + room / 8));
     // One growth by room, made now: a block just larger than the free top of the heap. Later
     // growth goes in the usual small steps again.
     mallopt(M_TOP_PAD, int(room));

@@ -52,11 +52,15 @@ TEST(StartUpHeap, ReservesTheRoomInHugePagesAndServesLargeBlocksFromIt)
 #endif
     if (!kernelOffersHugePages())
         GTEST_SKIP() << "this kernel offers no transparent huge pages";
-    std::uintptr_t huge = 0;
-    for (const Mapping& part : heap())
-        if (part.hugePages)
-            huge += part.to - part.from;
-    EXPECT_GE(huge, StartUpHeap::room - (std::uintptr_t(4) << 20)) << "all of the room but its unaligned ends";
+    const auto hugeRoom = [] {
+        std::uintptr_t huge = 0;
+        for (const Mapping& part : heap())
+            if (part.hugePages)
+                huge += part.to - part.from;
+        return huge;
+    };
+    const std::uintptr_t reserved = hugeRoom();
+    EXPECT_GE(reserved, StartUpHeap::room - (std::uintptr_t(4) << 20)) << "all of the room but its unaligned ends";
 
     // Blocks from a string to a large file's text come from the heap, where the room is.
     for (const std::size_t size : {std::size_t(64), std::size_t(1) << 20, std::size_t(12) << 20}) {
@@ -68,6 +72,7 @@ TEST(StartUpHeap, ReservesTheRoomInHugePagesAndServesLargeBlocksFromIt)
         EXPECT_TRUE(at >= parts.first().from && at + size <= parts.last().to) << size << " bytes";
         std::free(block);
     }
+    EXPECT_EQ(hugeRoom(), reserved) << "blocks freed give none of the room back";
 }
 
 } // namespace
