@@ -3,6 +3,7 @@
 #include "ui/kit/paint.h"
 #include "ui/kit/theme.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -23,15 +24,19 @@ Hollow::Hollow(const QString& text, QWidget* parent) : QWidget(parent), text_(te
 void Hollow::setText(const QString& text)
 {
     text_ = text;
+    heights_.clear();
     updateGeometry();
     update();
 }
 
 int Hollow::heightForWidth(int width) const
 {
-    const QRectF text = QFontMetricsF(font()).boundingRect(
-        QRectF(0, 0, qMax(1, width - 28), 1e6), Qt::AlignHCenter | Qt::TextWordWrap, text_);
-    return qMax(74, qCeil(text.height()) + 28);
+    const auto kept = heights_.constFind(width);
+    if (kept != heights_.cend())
+        return *kept;
+    const QRectF text = QFontMetricsF(font()).boundingRect(QRectF(0, 0, qMax(1, width - 28), 1e6),
+                                                           Qt::AlignHCenter | Qt::TextWordWrap, text_);
+    return *heights_.insert(width, qMax(74, qCeil(text.height()) + 28));
 }
 
 QSize Hollow::sizeHint() const
@@ -50,4 +55,11 @@ void Hollow::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.drawText(QRectF(rect()).adjusted(14, 14, -14, -14),
                      Qt::AlignCenter | Qt::TextWordWrap, text_);
+}
+
+void Hollow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        heights_.clear();
+    QWidget::changeEvent(event);
 }

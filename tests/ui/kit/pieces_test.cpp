@@ -144,6 +144,19 @@ TEST_F(Pieces, HollowIsAtLeast74HighAndGrowsWithWrappedText)
     EXPECT_LE(paint::distance(paint::strongest(image, QRect(20, 20, 260, 34), Theme::editor()), Theme::ink3()), 30);
 }
 
+TEST_F(Pieces, HollowMeasuresAgainAfterItsTextOrFontChanges)
+{
+    Hollow hollow("Compiling and running…");
+    const int oneLine = hollow.heightForWidth(200);
+    hollow.setText(QString("Submit, and the checks run on your code. ").repeated(4));
+    const int longer = hollow.heightForWidth(200);
+    EXPECT_GT(longer, oneLine);
+    QFont larger = hollow.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    hollow.setFont(larger);
+    EXPECT_GT(hollow.heightForWidth(200), longer);
+}
+
 TEST_F(Pieces, CodeBlockTrimsLineBreaksButKeepsSpaces)
 {
     const struct
