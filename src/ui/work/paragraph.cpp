@@ -1,7 +1,9 @@
 #include "ui/work/paragraph.h"
 
 #include <QEvent>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
 
 Paragraph::Paragraph(const QString& html, QWidget* parent) : QLabel(parent)
@@ -39,6 +41,10 @@ int Paragraph::measure(int width) const
         document_ = findChild<QTextDocument*>();
         if (!document_)
             return height;
+        // Each block keeps its shaped text: a new width only breaks its lines again, and the
+        // paint draws them without shaping the text once more.
+        for (QTextBlock block = document_->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
     }
     const QMargins margins = contentsMargins();
     document_->setTextWidth(qMax(width - margins.left() - margins.right(), 0));
