@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
+#include <QResource>
 #include <QScreen>
 
 namespace {
@@ -88,11 +89,19 @@ QString Theme::face(Caps weight)
     Q_UNREACHABLE();
 }
 
+// Each face is taken where it lies in the program's resources rather than from a copy of its
+// file; the font database keeps the bytes for as long as the face is registered, and
+// resources stay for the whole process.
 void Theme::registerFonts()
 {
     const QDir folder(":/Fonts");
-    for (const QString& name : folder.entryList({"*.ttf"}, QDir::Files, QDir::Name))
-        QFontDatabase::addApplicationFont(folder.filePath(name));
+    for (const QString& name : folder.entryList({"*.ttf"}, QDir::Files, QDir::Name)) {
+        const QResource face(folder.filePath(name));
+        const bool inPlace = face.compressionAlgorithm() == QResource::NoCompression;
+        QFontDatabase::addApplicationFontFromData(
+            inPlace ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size())
+                    : face.uncompressedData());
+    }
 }
 
 void Theme::loadFaces(const std::function<bool()>& wanted)
