@@ -9,6 +9,7 @@
 #include "ui/kit/mark-swatch.h"
 #include "ui/kit/quiet-button-style.h"
 #include "ui/kit/selectable-code.h"
+#include "ui/kit/spring.h"
 #include "ui/paint.h"
 #include "ui/sidebar/mini-score.h"
 #include "ui/sidebar/sidebar-button.h"
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -53,6 +55,19 @@ protected:
         area->show();
         QCoreApplication::processEvents();
         return *area;
+    }
+
+    // Waits until no spring in the area moves, then lets what they last showed be painted.
+    bool springsAtRest() const
+    {
+        const bool rested = QTest::qWaitFor(
+            [this] {
+                const QList<Spring*> springs = area->findChildren<Spring*>();
+                return std::none_of(springs.begin(), springs.end(), [](const Spring* s) { return s->moving(); });
+            },
+            3000);
+        QCoreApplication::processEvents();
+        return rested;
     }
 
     Round& round() const { return *practice->round(); }
@@ -400,10 +415,11 @@ TEST_F(WorkAreaTest, ADragLeavesOnScreenWhatAFreshPaintDraws)
         open();
         if (c.longLine)
             practice->edit(round().code() + "\nlet far = \"" + QString(400, u'x') + "\"\n");
-        if (c.answer) {
+        if (c.answer)
             practice->look(true);
-            QTest::qWait(400); // the card has come in
-        }
+        // Shown, and every spring at rest: nothing moves on its own between the two pictures.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(area.get()));
+        ASSERT_TRUE(springsAtRest());
         editor().clearFocus(); // no caret blinking between the two pictures
         Grip* grip = only<Grip>(*area);
         QPoint at = grip->mapTo(area.get(), QPoint(6, 400));
@@ -419,6 +435,7 @@ TEST_F(WorkAreaTest, ADragLeavesOnScreenWhatAFreshPaintDraws)
             send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
         }
         send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        ASSERT_TRUE(springsAtRest());
         const QImage screen = area->screen()->grabWindow(area->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), fresh.size());
