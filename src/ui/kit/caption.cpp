@@ -3,6 +3,7 @@
 #include "ui/kit/small-caps.h"
 #include "ui/kit/theme.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -24,6 +25,7 @@ std::optional<QString> Caption::note() const
 void Caption::setNote(std::optional<QString> note)
 {
     note_ = std::move(note);
+    heights_.clear();
     updateGeometry();
     update();
 }
@@ -46,10 +48,15 @@ QRectF Caption::noteRect(qreal width) const
 
 int Caption::heightForWidth(int width) const
 {
+    const auto kept = heights_.constFind(width);
+    if (kept != heights_.cend())
+        return *kept;
     qreal bottom = baseline() + QFontMetricsF(SmallCaps::captionFont()).descent();
     if (note())
         bottom = qMax(bottom, noteRect(width).bottom());
-    return qCeil(bottom);
+    const int height = qCeil(bottom);
+    heights_.insert(width, height);
+    return height;
 }
 
 QSize Caption::sizeHint() const
@@ -58,6 +65,15 @@ QSize Caption::sizeHint() const
     const qreal note = this->note() ? QFontMetricsF(Theme::noteFont()).horizontalAdvance(*note_) + gap : 0;
     const int width = qCeil(label + note);
     return QSize(width, heightForWidth(width));
+}
+
+void Caption::changeEvent(QEvent* event)
+{
+    // The faces are the theme's, not the widget's: only a change to the application's fonts or
+    // style can move the lines.
+    if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::StyleChange)
+        heights_.clear();
+    QWidget::changeEvent(event);
 }
 
 void Caption::paintEvent(QPaintEvent*)

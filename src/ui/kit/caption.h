@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -22,6 +23,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Between the label and the note.
@@ -32,4 +34,8 @@ private:
 
     QString label_;
     std::optional<QString> note_;
+    // Layouts ask each width's height several times over while the column around it moves, and
+    // measuring builds the fonts anew, so each width's height is kept until the note or the
+    // faces change.
+    mutable QHash<int, int> heights_;
 };

@@ -311,4 +311,22 @@ TEST_F(Pieces, CaptionNoteWrapsWhenNarrow)
     EXPECT_GT(caption.heightForWidth(180), caption.heightForWidth(800));
 }
 
+// Heights kept from an earlier note are never given for a new one: after each change a caption
+// is as tall as a new caption of the same note, at every width asked before.
+TEST_F(Pieces, CaptionIsAsTallAsAFreshOneAfterItsNoteChanges)
+{
+    const QString wraps = "The program ran longer than twelve seconds and was stopped";
+    Caption caption("Output", std::nullopt);
+    const std::optional<QString> notes[] = {wraps, std::nullopt, "Two lines, once narrow enough", wraps};
+    for (const std::optional<QString>& note : notes) {
+        SCOPED_TRACE(note.value_or("(none)").toStdString());
+        for (const int width : {180, 800})
+            caption.heightForWidth(width);
+        caption.setNote(note);
+        const Caption fresh("Output", note);
+        for (const int width : {180, 260, 800})
+            EXPECT_EQ(caption.heightForWidth(width), fresh.heightForWidth(width)) << width;
+    }
+}
+
 } // namespace
