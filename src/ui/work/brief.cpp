@@ -1,8 +1,8 @@
 #include "ui/work/brief.h"
 
 #include "bank/bank.h"
-#include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/wrapped-label.h"
 #include "ui/work/brief-header.h"
 
 #include <QLabel>
@@ -10,11 +10,10 @@
 
 Brief::Brief(QWidget* parent)
     : QWidget(parent), header_(new BriefHeader(this)),
-      title_(textLabel({}, Theme::tracked(Theme::font("SpectralSC-Medium", 29), 1.015), Theme::ink(), this)),
+      title_(new WrappedLabel({}, Theme::tracked(Theme::font("SpectralSC-Medium", 29), 1.015), Theme::ink(), this)),
       column_(new QVBoxLayout(this))
 {
     title_->setObjectName(QStringLiteral("title"));
-    title_->setWordWrap(true);
     title_->setContentsMargins(0, 15, 0, 10);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);

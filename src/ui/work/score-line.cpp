@@ -8,6 +8,7 @@
 #include "ui/kit/star.h"
 #include "ui/kit/text-label.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/wrapped-label.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
@@ -30,7 +31,7 @@ ScoreLine::ScoreLine(QWidget* parent)
       fade_(new Spring(0.3, 1, this)), star_(new Star(false, Theme::ink3(), this)),
       head_(textLabel({}, Theme::tracked(Theme::font("SpectralSC-SemiBold", 12.5), 2.5), Theme::ink(), this)),
       tail_(textLabel({}, Theme::font("Spectral-Italic", 15), Theme::ink2(), this)),
-      detail_(textLabel({}, Theme::detailFont(), Theme::ink2(), this)), movesRow_(new QWidget(this)),
+      detail_(new WrappedLabel({}, Theme::detailFont(), Theme::ink2(), this)), movesRow_(new QWidget(this)),
       topicMove_(textLabel({}, Theme::detailFont(), Theme::ink2(), movesRow_)),
       overallMove_(textLabel({}, Theme::detailFont(), Theme::ink2(), movesRow_))
 {
@@ -42,7 +43,6 @@ ScoreLine::ScoreLine(QWidget* parent)
     detail_->setObjectName(QStringLiteral("detail"));
     topicMove_->setObjectName(QStringLiteral("topicMove"));
     overallMove_->setObjectName(QStringLiteral("overallMove"));
-    detail_->setWordWrap(true);
 
     // The first row sits on one baseline: each item's foot is lifted by its own descent, the
     // star's by 1 point.
