@@ -1,5 +1,6 @@
 #include "app/tavolin-app.h"
 
+#include "app/app-style.h"
 #include "engine/practice.h"
 #include "engine/script.h"
 #include "ui/kit/theme.h"
@@ -8,9 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QImageReader>
 #include <QPalette>
-#include <QStyleFactory>
 #include <chrono>
 #include <fontconfig/fontconfig.h>
 
@@ -54,17 +53,11 @@ std::future<void> TavolinApp::readFontConfiguration()
     return std::async(std::launch::async, [] { FcInit(); });
 }
 
-// Meets the platform's one-time costs that the first frame would meet as it is built, but only
-// while the questions file is still being read and the time would go to waiting, one piece at a
-// time: the image plugins the menu bar's icons are read through, then the faces.
+// Loads the faces while the questions file is still being read and the time would go to waiting,
+// one at a time, so that the first frame finds them ready.
 void TavolinApp::prepareFirstFrame(const std::future<QuestionsFile>& questions)
 {
-    const auto waiting = [&questions] {
-        return questions.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    };
-    if (waiting())
-        QImageReader::supportedImageFormats();
-    Theme::loadFaces(waiting);
+    Theme::loadFaces([&questions] { return questions.wait_for(std::chrono::seconds(0)) != std::future_status::ready; });
 }
 
 TavolinApp::~TavolinApp()
@@ -74,7 +67,7 @@ TavolinApp::~TavolinApp()
 
 void TavolinApp::applyDarkLook()
 {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new AppStyle);
     QPalette dark;
     dark.setColor(QPalette::Window, Theme::editor());
     dark.setColor(QPalette::WindowText, Theme::ink());
