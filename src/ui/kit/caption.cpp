@@ -48,14 +48,16 @@ QRectF Caption::noteRect(qreal width) const
 
 int Caption::heightForWidth(int width) const
 {
-    const auto kept = heights_.constFind(width);
+    // Without a note the caption is one line at any width, kept once.
+    const int key = note() ? width : -1;
+    const auto kept = heights_.constFind(key);
     if (kept != heights_.cend())
         return *kept;
     qreal bottom = baseline() + QFontMetricsF(SmallCaps::captionFont()).descent();
     if (note())
         bottom = qMax(bottom, noteRect(width).bottom());
     const int height = qCeil(bottom);
-    heights_.insert(width, height);
+    heights_.insert(key, height);
     return height;
 }
 
