@@ -31,17 +31,21 @@ int WrappedLabel::heightForWidth(int width) const
     return height;
 }
 
-void WrappedLabel::changeEvent(QEvent* event)
+bool changesTextHeights(const QEvent& event)
 {
-    switch (event->type()) {
+    switch (event.type()) {
     case QEvent::FontChange:
     case QEvent::ApplicationFontChange:
     case QEvent::StyleChange:
     case QEvent::ContentsRectChange:
-    case QEvent::LayoutDirectionChange:
-        heights_.clear();
-        break;
-    default: break;
+    case QEvent::LayoutDirectionChange: return true;
+    default: return false;
     }
+}
+
+void WrappedLabel::changeEvent(QEvent* event)
+{
+    if (changesTextHeights(*event))
+        heights_.clear();
     QLabel::changeEvent(event);
 }

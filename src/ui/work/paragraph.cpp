@@ -1,5 +1,7 @@
 #include "ui/work/paragraph.h"
 
+#include "ui/kit/wrapped-label.h"
+
 #include <QEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -84,16 +86,9 @@ QSize Paragraph::minimumSizeHint() const
 void Paragraph::changeEvent(QEvent* event)
 {
     // The label sets its text up again after these, in a document it may make anew.
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::ApplicationFontChange:
-    case QEvent::StyleChange:
-    case QEvent::ContentsRectChange:
-    case QEvent::LayoutDirectionChange:
+    if (changesTextHeights(*event)) {
         heights_.clear();
         document_.clear();
-        break;
-    default: break;
     }
     QLabel::changeEvent(event);
 }
