@@ -3,9 +3,8 @@
 #include "ui/kit/wrapped-label.h"
 
 #include <QEvent>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
+#include <QTextFrame>
 #include <cmath>
 
 Paragraph::Paragraph(const QString& html, QWidget* parent) : QLabel(parent)
@@ -16,7 +15,11 @@ Paragraph::Paragraph(const QString& html, QWidget* parent) : QLabel(parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    shown_ = findChild<QTextDocument*>();
+    holdLabelLayout();
 }
+
+Paragraph::~Paragraph() = default;
 
 int Paragraph::heightForWidth(int width) const
 {
@@ -28,44 +31,58 @@ int Paragraph::heightForWidth(int width) const
     return height;
 }
 
-// QLabel measures a width by laying its document out there and then back at the width it had,
-// and after every resize sets its whole text up again when it next paints, three layouts more.
-// Measured here, the document stays at the width asked for, which is the width the label is
-// about to get and paint at.
+// A document laid out at nothing but its contents' width is a plain label's: one with a margin,
+// an indent, a frame or a minimum width is measured by the label itself.
+bool Paragraph::plain() const
+{
+    return margin() == 0 && indent() <= 0 && frameWidth() == 0 && minimumWidth() == 0;
+}
+
 int Paragraph::measure(int width) const
 {
-    if (!document_) {
-        // The label's own measure sets its text up in its document first.
-        const int height = QLabel::heightForWidth(width);
-        // Only a plain label's document is laid out at its contents' width alone.
-        if (margin() != 0 || indent() > 0 || frameWidth() != 0 || minimumWidth() != 0)
-            return height;
-        document_ = findChild<QTextDocument*>();
-        if (!document_)
-            return height;
-        // Each block keeps its shaped text: a new width only breaks its lines again, and the
-        // paint draws them without shaping the text once more.
-        for (QTextBlock block = document_->begin(); block.isValid(); block = block.next())
-            block.layout()->setCacheEnabled(true);
+    if (!plain())
+        return QLabel::heightForWidth(width);
+    if (!measured_) {
+        // As the label sets up its own document: its font, its alignment and wrapping, no
+        // margin around the text.
+        measured_ = std::make_unique<QTextDocument>();
+        measured_->setPageSize(QSizeF(0, 0)); // no layout until the width below
+        measured_->setDefaultFont(font());
+        measured_->setHtml(text());
+        QTextOption option = measured_->defaultTextOption();
+        option.setAlignment(alignment());
+        option.setWrapMode(QTextOption::WordWrap);
+        measured_->setDefaultTextOption(option);
+        QTextFrameFormat frame = measured_->rootFrame()->frameFormat();
+        frame.setMargin(0);
+        measured_->rootFrame()->setFrameFormat(frame);
     }
     const QMargins margins = contentsMargins();
-    document_->setTextWidth(qMax(width - margins.left() - margins.right(), 0));
-    const int text = int(std::ceil(document_->size().height()));
+    measured_->setTextWidth(qMax(width - margins.left() - margins.right(), 0));
+    const int text = int(std::ceil(measured_->size().height()));
     return qMax(text + margins.top() + margins.bottom(), minimumHeight());
+}
+
+// Takes the label's document off its page until the label sets it up again: every step of
+// that set up would lay the whole text out, and only the last, at the label's width, counts.
+void Paragraph::holdLabelLayout()
+{
+    if (shown_)
+        shown_->setPageSize(QSizeF(0, 0));
 }
 
 bool Paragraph::event(QEvent* event)
 {
-    if (!document_)
-        return QLabel::event(event);
     // Past QLabel, whose only business with a resize is to set its text up again at the next
-    // paint. The document takes its width before anything reads its lines: the paint, a click,
-    // a hovered link. Most often it is laid out there already, measured for the size just given.
+    // paint. The document takes its new width before anything reads its lines: the paint, a
+    // click, a hovered link. A document the label has not set up yet gets its width then.
     if (event->type() == QEvent::Resize)
         return QFrame::event(event);
-    const int width = contentsRect().width();
-    if (document_->textWidth() != width)
-        document_->setTextWidth(width);
+    if (shown_ && !shown_->pageSize().isNull() && plain()) {
+        const int width = contentsRect().width();
+        if (shown_->textWidth() != width)
+            shown_->setTextWidth(width);
+    }
     return QLabel::event(event);
 }
 
@@ -85,10 +102,11 @@ QSize Paragraph::minimumSizeHint() const
 
 void Paragraph::changeEvent(QEvent* event)
 {
-    // The label sets its text up again after these, in a document it may make anew.
+    // The label sets its text up again after these.
     if (changesTextHeights(*event)) {
         heights_.clear();
-        document_.clear();
+        measured_.reset();
+        holdLabelLayout();
     }
     QLabel::changeEvent(event);
 }

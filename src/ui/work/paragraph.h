@@ -3,20 +3,21 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
+#include <memory>
 
 class QTextDocument;
 
 // A paragraph of rich text wrapped to the width it is given, as tall as its lines at that width.
-// Laying out rich text is dear, and the layouts around a scroll area ask the same few widths
-// many times over, so each width's height is kept (its text is set once, when it is made);
-// the size hints take no trial layouts. A height is measured on the label's own document and
-// left laid out at that width, and a new size only gives the document its width, so the paint
-// that follows lays out nothing again.
+// Laying out rich text is dear (every layout shapes the whole text again), and the layouts
+// around a scroll area ask many widths, most of which the paragraph never has. So heights are
+// measured on a document of the paragraph's own, set up as the label sets up its own, and kept
+// per width; the label's document is laid out only at the width the paragraph has.
 class Paragraph : public QLabel
 {
     Q_OBJECT
 public:
     explicit Paragraph(const QString& html, QWidget* parent = nullptr);
+    ~Paragraph() override;
 
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -28,9 +29,13 @@ protected:
 
 private:
     int measure(int width) const;
+    bool plain() const;
+    void holdLabelLayout();
 
     mutable QHash<int, int> heights_;
-    // The document the label lays its text out in and paints; none until the label has set
-    // its text up in it, which its own first measure does.
-    mutable QPointer<QTextDocument> document_;
+    // The document the label lays its text out in and paints. Until the label first sets it up,
+    // it has no page, so that setting it up lays it out once, not at every step.
+    QPointer<QTextDocument> shown_;
+    // The same text, set up the same way, laid out only to be measured.
+    mutable std::unique_ptr<QTextDocument> measured_;
 };
