@@ -34,13 +34,16 @@ const QHash<QString, Face>& faces()
 }
 
 // Qt sizes fonts in typographic points of the screen's logical resolution; our points are
-// device-independent pixels, so a size is converted once here.
+// device-independent pixels, so a size is converted once here. The faces are drawn unhinted,
+// at their designed shapes and advances, as the design was drawn: hinted, FreeType loads and
+// hints every glyph of every size just to learn its advance, the dearest part of a first frame.
 void setFixedSize(QFont& font, qreal size)
 {
     qreal dpi = 96;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         dpi = screen->logicalDotsPerInchY();
     font.setPointSizeF(size * 72.0 / dpi);
+    font.setHintingPreference(QFont::PreferNoHinting);
 }
 
 } // namespace

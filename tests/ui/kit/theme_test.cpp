@@ -90,6 +90,14 @@ TEST(Theme, DigitsOfTheTextFacesAreOfEqualWidth)
     }
 }
 
+// Every font the theme gives is drawn unhinted, at the shapes and advances its face was drawn with.
+TEST(Theme, FontsAreDrawnUnhinted)
+{
+    for (const QFont& font : {Theme::font("Spectral-Regular", 17), Theme::font(Theme::Caps::medium, 11),
+                              Theme::mono(13, QFont::Medium), Theme::system(12), Theme::detailFont()})
+        EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting) << font.toString().toStdString();
+}
+
 TEST(Theme, CapsNameTheirFaces)
 {
     EXPECT_EQ(Theme::face(Theme::Caps::regular), "SpectralSC-Regular");
