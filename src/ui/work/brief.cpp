@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 Brief::Brief(QWidget* parent)
-    : QWidget(parent), header_(new BriefHeader(this)),
+    : Column(parent), header_(new BriefHeader(this)),
       title_(new WrappedLabel({}, Theme::tracked(Theme::font("SpectralSC-Medium", 29), 1.015), Theme::ink(), this)),
       column_(new QVBoxLayout(this))
 {

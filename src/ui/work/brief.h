@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/kit/column.h"
+
 #include <QString>
-#include <QWidget>
 
 class Bank;
 class BriefHeader;
@@ -11,7 +12,7 @@ struct Question;
 
 // Where a question sits in the course, its title (named "title"), then its track line and its
 // description.
-class Brief : public QWidget
+class Brief : public Column
 {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "ui/work/description.h"
 
 #include "text/description.h"
+#include "ui/kit/column.h"
 #include "ui/kit/small-caps.h"
 #include "ui/kit/theme.h"
 #include "ui/work/example-code.h"
@@ -31,7 +32,7 @@ QString spaced(const QString& html)
 } // namespace
 
 Description::Description(const QString& text, qreal size, std::optional<qreal> measure, QWidget* parent)
-    : QWidget(parent), text_(text), size_(size), measure_(measure)
+    : Column(parent), text_(text), size_(size), measure_(measure)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -53,7 +54,7 @@ Description::Description(const QString& text, qreal size, std::optional<qreal> m
             widget = new ExampleCode(part.text);
             break;
         case DescriptionPart::Kind::list: {
-            widget = measured(new QWidget, measure);
+            widget = measured(new Column, measure);
             auto* rows = new QVBoxLayout(widget);
             rows->setContentsMargins(0, 0, 0, 0);
             rows->setSpacing(5);

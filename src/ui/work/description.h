@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/kit/column.h"
+
 #include <optional>
 
 class QLabel;
 
 // A question's prompt laid out: paragraphs, labels in small capitals, code examples and lists,
 // spaced by what comes before each. Links open in the browser; a track link asks for its track.
-class Description : public QWidget
+class Description : public Column
 {
     Q_OBJECT
 public:

@@ -67,7 +67,7 @@ QString plainText(const QList<Piece>& pieces)
 }
 
 // The line's ground: the card, with the accent bar down its leading edge.
-class Frame : public QWidget
+class Frame : public Column
 {
 protected:
     void paintEvent(QPaintEvent*) override
@@ -115,7 +115,7 @@ std::optional<TrackLine::Says> TrackLine::says(const Bank& bank, const QString& 
     return Says{ways(numbers)};
 }
 
-TrackLine::TrackLine(QWidget* parent) : QWidget(parent)
+TrackLine::TrackLine(QWidget* parent) : Column(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "bank/bank.h"
+#include "ui/kit/column.h"
 
 #include <QSet>
-#include <QWidget>
 #include <optional>
 
 // The one line of a question's brief that ties the question to the LeetCode 75 tracks: where
 // it stands on the track the learner is on, that it is a track's top, or which tracks it is a
 // step of, with links that put the learner on them. Hidden when it has nothing to say.
-class TrackLine : public QWidget
+class TrackLine : public Column
 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/round.h"
 #include "ui/follow-round.h"
+#include "ui/kit/column.h"
 #include "ui/kit/paint.h"
 #include "ui/kit/scroll-bar.h"
 #include "ui/kit/spring.h"
@@ -26,7 +27,7 @@ ViewsColumn::ViewsColumn(QWidget* parent)
     connect(trackLine_, &TrackLine::trackRequested, this, &ViewsColumn::trackRequested);
     connect(trackLine_, &TrackLine::stepRequested, this, &ViewsColumn::stepRequested);
 
-    auto* content = new QWidget;
+    auto* content = new Column;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(30, 16, 30, 28);
     column->setSpacing(26);
