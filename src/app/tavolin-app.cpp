@@ -22,10 +22,15 @@ TavolinApp::TavolinApp(std::future<QuestionsFile> questions, std::future<void> f
     // The first widget that names itself connects the platform's accessibility bridge to the
     // session bus, and waits for it; where there is no bus yet, the bus library forks a launcher,
     // which marks every page of the process copy-on-write. Done first, the wait falls while the
-    // reader works, and the fork happens while the process is small.
+    // reader works, and the fork happens while the process is small. Qt's font database takes
+    // faces from any thread, so they are registered beside that wait, and are in before the
+    // first font is asked for.
+    std::future<void> faces = std::async(std::launch::async, [&fontConfiguration] {
+        fontConfiguration.wait();
+        Theme::registerFonts();
+    });
     QAccessible::isActive();
-    fontConfiguration.wait();
-    Theme::registerFonts();
+    faces.get();
     prepareFirstFrame(questions);
     applyDarkLook();
     practice_ = std::make_unique<Practice>(QProcessEnvironment::systemEnvironment(), nullptr, nullptr,

@@ -6,6 +6,8 @@
 #include "ui/kit/theme.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -33,6 +35,11 @@ TEST(TavolinApp, OpensOneDarkWindowOnTheQuestions)
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), Theme::editor()) << "dialogs and menus dark too";
     EXPECT_TRUE(QFontDatabase::families().contains("Spectral")) << "the fonts are registered";
     EXPECT_TRUE(QFontDatabase::families().contains("Spectral SC"));
+    // Registered before the window asked for its first font, the faces are what it draws with.
+    const auto* title = window.findChild<QLabel*>("title");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(QFontInfo(title->font()).family(), title->font().family());
+    EXPECT_TRUE(QFontInfo(title->font()).exactMatch());
 
     ASSERT_TRUE(app.practice().round()) << "a question is on screen";
     EXPECT_FALSE(app.practice().loadError());
