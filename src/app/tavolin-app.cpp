@@ -73,6 +73,7 @@ TavolinApp::~TavolinApp()
 void TavolinApp::applyDarkLook()
 {
     QApplication::setStyle(new AppStyle);
+    QApplication::setFont(Theme::platformFont());
     QPalette dark;
     dark.setColor(QPalette::Window, Theme::editor());
     dark.setColor(QPalette::WindowText, Theme::ink());

@@ -46,7 +46,8 @@ public:
     enum class Caps { regular, medium, semibold };
     static QString face(Caps weight);
 
-    // Registers every font file shipped in the ":/Fonts" resource folder for this process.
+    // Registers every font file shipped in the ":/Fonts" resource folder for this process, and
+    // learns which installed families the platform's system fonts stand for.
     // Files that are missing or unreadable are skipped without a word.
     static void registerFonts();
     // Loads the faces the views use, and the faces the platform would fill missing letters
@@ -65,6 +66,8 @@ public:
     // The platform's monospaced and proportional system fonts at a fixed size and weight.
     static QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
     static QFont system(qreal size, QFont::Weight weight = QFont::Normal);
+    // The platform's default font as it stands, named by its installed family.
+    static QFont platformFont();
 
     // Sets a tracking of `points` between letters.
     static QFont tracked(QFont font, qreal points);

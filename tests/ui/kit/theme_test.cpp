@@ -1,8 +1,11 @@
 #include "ui/kit/theme.h"
 #include "ui/paint.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +99,59 @@ TEST(Theme, FontsAreDrawnUnhinted)
     for (const QFont& font : {Theme::font("Spectral-Regular", 17), Theme::font(Theme::Caps::medium, 11),
                               Theme::mono(13, QFont::Medium), Theme::system(12), Theme::detailFont()})
         EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting) << font.toString().toStdString();
+}
+
+QImage written(const QFont& font)
+{
+    QImage image(160, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    painter.setFont(font);
+    painter.drawText(QPointF(2, 18), QStringLiteral("Submit {} -> 0Ag"));
+    return image;
+}
+
+// The platform names its system fonts by aliases ("Sans Serif", "Monospace"). The theme names the
+// family installed for each, and a weight that family lacks by the weight it is drawn with, so
+// that one face serves every weight drawn alike; what is drawn stays as asked.
+TEST(Theme, SystemFontsNameTheirInstalledFamilyAtAWeightItHas)
+{
+    paint::registerFontsOnce();
+    struct Kind
+    {
+        const char* name;
+        QFontDatabase::SystemFont kind;
+        QFont (*font)(qreal, QFont::Weight);
+    };
+    for (const Kind& k : {Kind{"general", QFontDatabase::GeneralFont, Theme::system},
+                          Kind{"fixed", QFontDatabase::FixedFont, Theme::mono}}) {
+        SCOPED_TRACE(k.name);
+        const QString family = QFontInfo(QFontDatabase::systemFont(k.kind)).family();
+        ASSERT_TRUE(QFontDatabase::families().contains(family));
+        QList<int> has;
+        for (const QString& style : QFontDatabase::styles(family))
+            if (!QFontDatabase::italic(family, style))
+                has.append(QFontDatabase::weight(family, style));
+        for (QFont::Weight asked : {QFont::Light, QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold, QFont::Black}) {
+            SCOPED_TRACE(int(asked));
+            const QFont font = k.font(13, asked);
+            EXPECT_EQ(font.families(), QStringList{family});
+            QFont plain = font;
+            plain.setFamilies(QStringList{QFontDatabase::systemFont(k.kind).family()});
+            plain.setWeight(asked);
+            EXPECT_EQ(written(font), written(plain)) << "drawn as the platform's font at the weight asked";
+            if (asked < QFont::Bold && !has.contains(asked) && !has.isEmpty())
+                EXPECT_TRUE(has.contains(font.weight()) || font.weight() == asked);
+        }
+        if (!has.contains(QFont::Medium) && has.contains(QFont::Normal) && !has.contains(QFont::DemiBold))
+            EXPECT_EQ(k.font(12, QFont::Medium), k.font(12, QFont::Normal)) << "one face for both";
+    }
+    const QFont platform = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont renamed = platform;
+    renamed.setFamilies(Theme::platformFont().families());
+    EXPECT_EQ(Theme::platformFont(), renamed) << "the application's font at its own size and hinting";
+    EXPECT_EQ(Theme::platformFont().families(), Theme::system(12).families());
 }
 
 TEST(Theme, CapsNameTheirFaces)
