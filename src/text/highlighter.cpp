@@ -1,8 +1,8 @@
 #include "text/highlighter.h"
 
 #include "text/points.h"
+#include "text/system-font.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -233,11 +233,7 @@ const Look& paintLook(const QFont& font, qreal baselineOffset)
     thread_local Look last;
     if (last.base.isValid() && last.font == font && last.baselineOffset == baselineOffset)
         return last;
-    QFont bold = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (font.pointSizeF() > 0)
-        bold.setPointSizeF(font.pointSizeF());
-    else
-        bold.setPixelSize(font.pixelSize());
+    QFont bold = font;
     bold.setWeight(QFont::Bold);
     last = makeLook(font, bold, baselineOffset);
     return last;
@@ -313,9 +309,9 @@ QList<Highlighter::Span> Highlighter::scan(QStringView code)
 
 QFont Highlighter::codeFont(qreal size, QFont::Weight weight)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = SystemFont::of(QFontDatabase::FixedFont, weight);
     font.setPointSizeF(qtPoints(size));
-    font.setWeight(weight);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

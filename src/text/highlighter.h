@@ -39,7 +39,8 @@ public:
     // The stretches of `code`, in the order found: by location, never overlapping.
     static QList<Span> scan(QStringView code);
 
-    // The system monospaced font at `size` points (device-independent pixels).
+    // The system monospaced font at `size` points (device-independent pixels), drawn unhinted as
+    // the views' faces are, so that the editor and the views' code share its faces.
     static QFont codeFont(qreal size, QFont::Weight weight = QFont::Medium);
 
     // Styled read-only code: the first range covers the whole text with the plain colour and

@@ -43,7 +43,7 @@ class Writer
 {
 public:
     Writer(qreal size, int weight, bool italic)
-        : points(qtPoints(size)), weight(weight), italic(italic), codeFamily(Highlighter::codeFont(size).family())
+        : points(qtPoints(size)), weight(weight), italic(italic), codeFont(Highlighter::codeFont(size))
     {
     }
 
@@ -107,7 +107,7 @@ private:
     qreal points;
     int weight;
     bool italic;
-    QString codeFamily;
+    QFont codeFont; // of code spans
     int emphasis = 0, strong = 0, code = 0;
 
     void openLink(const MD_ATTRIBUTE& href)
@@ -127,10 +127,11 @@ private:
             return;
         QString style;
         if (code > 0) // on the theme's ink at 8 %
-            style = QStringLiteral("font-family:%1; font-size:%2pt; font-weight:500; font-style:normal; "
+            style = QStringLiteral("font-family:%1; font-size:%2pt; font-weight:%3; font-style:normal; "
                                    "background-color:rgba(235,232,225,8%)")
-                        .arg(family(codeFamily))
-                        .arg(points * 0.84);
+                        .arg(family(codeFont.family()))
+                        .arg(points * 0.84)
+                        .arg(int(codeFont.weight()));
         else if (strong > 0)
             style = QStringLiteral("font-weight:600; font-style:%1").arg(italic ? QStringLiteral("italic") : QStringLiteral("normal"));
         else if (emphasis > 0)

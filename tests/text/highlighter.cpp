@@ -1,6 +1,9 @@
 #include "text/highlighter.h"
+#include "text/system-font.h"
 #include "print.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextDocumentLayout>
 #include <QSignalSpy>
 #include <QTextBlock>
@@ -161,7 +164,7 @@ TEST(Highlighter, AttributedRangesStyleTheWholeTextThenEachStretch)
     EXPECT_EQ(ranges[0].length, code.size());
     EXPECT_EQ(ranges[0].format.foreground().color(), Highlighter::plain());
     EXPECT_EQ(ranges[0].format.font().family(), Highlighter::codeFont(12).family());
-    EXPECT_EQ(ranges[0].format.fontWeight(), QFont::Medium);
+    EXPECT_EQ(ranges[0].format.fontWeight(), Highlighter::codeFont(12, QFont::Medium).weight());
     EXPECT_EQ(ranges[1].start, 0);
     EXPECT_EQ(ranges[1].length, 3);
     EXPECT_EQ(ranges[1].format.foreground().color(), Highlighter::color(Kind::keyword));
@@ -184,7 +187,7 @@ TEST(Highlighter, AttributedDocumentHoldsTheColouredCode)
     EXPECT_EQ(formatAt(0).foreground().color(), Highlighter::color(Kind::keyword));
     EXPECT_EQ(formatAt(0).fontWeight(), QFont::Bold);
     EXPECT_EQ(formatAt(4).foreground().color(), Highlighter::plain());
-    EXPECT_EQ(formatAt(4).fontWeight(), QFont::Medium);
+    EXPECT_EQ(formatAt(4).fontWeight(), Highlighter::codeFont(12, QFont::Medium).weight());
     EXPECT_EQ(formatAt(9).foreground().color(), Highlighter::color(Kind::string));
     EXPECT_EQ(formatAt(15).foreground().color(), Highlighter::color(Kind::comment));
     EXPECT_FALSE(document.isUndoAvailable());
@@ -230,6 +233,31 @@ TEST_F(Painting, ColoursStretchesAcrossLines)
     EXPECT_EQ(base.length, document.firstBlock().length() - 1);
     EXPECT_EQ(base.format.font(), font);
     EXPECT_EQ(base.format.foreground().color(), Highlighter::plain());
+}
+
+// Keywords are the painted font in bold: its family, size and hinting, so that they share its
+// faces rather than the platform's alias.
+TEST_F(Painting, KeywordsAreThePaintedFontInBold)
+{
+    QFont painted = font;
+    painted.setPointSizeF(font.pointSizeF() + 2);
+    Highlighter::paint(&document, painted);
+    const QList<QTextLayout::FormatRange> formats = document.firstBlock().layout()->formats();
+    ASSERT_GE(formats.size(), 2);
+    QFont bold = painted;
+    bold.setWeight(QFont::Bold);
+    EXPECT_EQ(formats[1].format.font(), bold);
+}
+
+// The code font names the family installed for the platform's monospaced font and is drawn
+// unhinted, as the views' faces are.
+TEST(Highlighter, CodeFontIsTheInstalledMonospacedFamilyUnhinted)
+{
+    SystemFont::settle();
+    const QFont font = Highlighter::codeFont(13);
+    EXPECT_TRUE(QFontDatabase::families().contains(font.family())) << font.family().toStdString();
+    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting);
 }
 
 TEST_F(Painting, FollowsAnEditAndLeavesTheUndoHistoryAlone)

@@ -77,7 +77,7 @@ TEST(Prose, CodeSpansInTheMonospacedFontOnAFaintGround)
     const StyledRun code = runWith(runs(prose(q("Keep `n` small."), 15), document), q("n"));
     EXPECT_EQ(code.format.fontFamilies().toStringList().value(0), Highlighter::codeFont(15).family());
     EXPECT_NEAR(code.format.fontPointSize(), qtPoints(15) * 0.84, 0.01);
-    EXPECT_EQ(code.format.fontWeight(), QFont::Medium);
+    EXPECT_EQ(code.format.fontWeight(), Highlighter::codeFont(15).weight()) << "the code's medium, as drawn";
     const QColor ground = code.format.background().color();
     EXPECT_EQ(ground.rgb(), QColor(235, 232, 225).rgb());
     EXPECT_NEAR(ground.alphaF(), 0.08, 0.005);
@@ -99,7 +99,9 @@ TEST_P(ProseStyles, StyleEachRunByItsStrongestForm)
     const StyleCase& c = GetParam();
     QTextDocument document;
     const StyledRun run = runWith(runs(prose(q(c.text), 15), document), q(c.run));
-    EXPECT_EQ(run.format.fontWeight(), c.weight) << c.text;
+    // Code is the code font's medium, named as the family draws it.
+    const int weight = c.code ? int(Highlighter::codeFont(15, c.weight).weight()) : int(c.weight);
+    EXPECT_EQ(run.format.fontWeight(), weight) << c.text;
     EXPECT_EQ(run.format.fontItalic(), c.italic) << c.text;
     EXPECT_EQ(run.format.fontFamilies().toStringList().value(0) == Highlighter::codeFont(15).family(), c.code) << c.text;
 }

@@ -1,8 +1,9 @@
 #include "ui/kit/theme.h"
 
+#include "text/system-font.h"
+
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -45,60 +46,6 @@ void setFixedSize(QFont& font, qreal size)
         dpi = screen->logicalDotsPerInchY();
     font.setPointSizeF(size * 72.0 / dpi);
     font.setHintingPreference(QFont::PreferNoHinting);
-}
-
-// A system font named by the family installed for it, with the weights of that family's upright
-// styles. The platform names its system fonts by aliases ("Sans Serif", "Monospace") that Qt
-// resolves by sorting every installed face, for each new size and weight it is asked for.
-struct SystemFamily
-{
-    QFont font;
-    QList<int> weights;
-};
-
-SystemFamily& settled(QFontDatabase::SystemFont kind)
-{
-    static SystemFamily general, fixed;
-    return kind == QFontDatabase::FixedFont ? fixed : general;
-}
-
-void settle(QFontDatabase::SystemFont kind)
-{
-    QFont font = QFontDatabase::systemFont(kind);
-    const QString installed = QFontInfo(font).family();
-    font.setFamilies({installed});
-    QList<int> weights;
-    for (const QString& style : QFontDatabase::styles(installed))
-        if (!QFontDatabase::italic(installed, style))
-            weights.append(QFontDatabase::weight(installed, style));
-    settled(kind) = {font, weights};
-}
-
-// The weight drawn the same as `asked`: the one nearest it that the family has, so that asking for
-// a weight the family lacks makes no second copy of a face. A bold asked of a family without one
-// stays, as Qt then thickens the upright; so does a weight between two the family has.
-int nearestWeight(const QList<int>& weights, QFont::Weight asked)
-{
-    if (weights.isEmpty() || asked >= QFont::Bold)
-        return asked;
-    const auto distance = [asked](int each) { return std::abs(each - int(asked)); };
-    int nearest = weights.first();
-    bool tied = false;
-    for (int each : weights) {
-        if (distance(each) < distance(nearest))
-            nearest = each, tied = false;
-        else if (distance(each) == distance(nearest) && each != nearest)
-            tied = true;
-    }
-    return tied ? asked : nearest;
-}
-
-QFont systemFont(QFontDatabase::SystemFont kind, QFont::Weight weight)
-{
-    const SystemFamily& family = settled(kind);
-    QFont font = family.weights.isEmpty() ? QFontDatabase::systemFont(kind) : family.font;
-    font.setWeight(QFont::Weight(nearestWeight(family.weights, weight)));
-    return font;
 }
 
 } // namespace
@@ -160,8 +107,7 @@ void Theme::registerFonts()
             inPlace ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size())
                     : face.uncompressedData());
     }
-    settle(QFontDatabase::GeneralFont);
-    settle(QFontDatabase::FixedFont);
+    SystemFont::settle();
 }
 
 void Theme::loadFaces(const std::function<bool()>& wanted)
@@ -196,21 +142,23 @@ QFont Theme::font(Caps weight, qreal size)
 
 QFont Theme::mono(qreal size, QFont::Weight weight)
 {
-    QFont font = systemFont(QFontDatabase::FixedFont, weight);
+    QFont font = SystemFont::of(QFontDatabase::FixedFont, weight);
     setFixedSize(font, size);
     return font;
 }
 
 QFont Theme::system(qreal size, QFont::Weight weight)
 {
-    QFont font = systemFont(QFontDatabase::GeneralFont, weight);
+    QFont font = SystemFont::of(QFontDatabase::GeneralFont, weight);
     setFixedSize(font, size);
     return font;
 }
 
 QFont Theme::platformFont()
 {
-    return systemFont(QFontDatabase::GeneralFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont).weight());
+    QFont font = SystemFont::of(QFontDatabase::GeneralFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont).weight());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 QFont Theme::noteFont()

@@ -47,8 +47,8 @@ public:
     static QString face(Caps weight);
 
     // Registers every font file shipped in the ":/Fonts" resource folder for this process, and
-    // learns which installed families the platform's system fonts stand for.
-    // Files that are missing or unreadable are skipped without a word.
+    // settles the platform's system fonts (SystemFont). Files that are missing or unreadable are
+    // skipped without a word.
     static void registerFonts();
     // Loads the faces the views use, and the faces the platform would fill missing letters
     // from, one at a time for as long as wanted answers true, so that the first window finds
@@ -66,7 +66,8 @@ public:
     // The platform's monospaced and proportional system fonts at a fixed size and weight.
     static QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
     static QFont system(qreal size, QFont::Weight weight = QFont::Normal);
-    // The platform's default font as it stands, named by its installed family.
+    // The application's font: the platform's default at its own size, drawn unhinted like every
+    // font here.
     static QFont platformFont();
 
     // Sets a tracking of `points` between letters.

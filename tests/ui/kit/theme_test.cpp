@@ -148,10 +148,9 @@ TEST(Theme, SystemFontsNameTheirInstalledFamilyAtAWeightItHas)
             EXPECT_EQ(k.font(12, QFont::Medium), k.font(12, QFont::Normal)) << "one face for both";
     }
     const QFont platform = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    QFont renamed = platform;
-    renamed.setFamilies(Theme::platformFont().families());
-    EXPECT_EQ(Theme::platformFont(), renamed) << "the application's font at its own size and hinting";
     EXPECT_EQ(Theme::platformFont().families(), Theme::system(12).families());
+    EXPECT_EQ(Theme::platformFont().pointSizeF(), platform.pointSizeF()) << "the application's font at its own size";
+    EXPECT_EQ(Theme::platformFont().hintingPreference(), QFont::PreferNoHinting);
 }
 
 TEST(Theme, CapsNameTheirFaces)
