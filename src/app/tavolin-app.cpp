@@ -3,6 +3,7 @@
 #include "app/app-style.h"
 #include "engine/practice.h"
 #include "engine/script.h"
+#include "text/system-font.h"
 #include "ui/kit/theme.h"
 #include "ui/shell/main-window.h"
 #include "ui/shell/window-steps.h"
@@ -23,14 +24,20 @@ TavolinApp::TavolinApp(std::future<QuestionsFile> questions, std::future<void> f
     // session bus, and waits for it; where there is no bus yet, the bus library forks a launcher,
     // which marks every page of the process copy-on-write. Done first, the wait falls while the
     // reader works, and the fork happens while the process is small. Qt's font database takes
-    // faces from any thread, so they are registered beside that wait, and are in before the
-    // first font is asked for.
-    std::future<void> faces = std::async(std::launch::async, [&fontConfiguration] {
-        fontConfiguration.wait();
+    // faces from any thread, so they are registered beside that wait, and the system fonts
+    // settled beside both, all in before the first font is asked for.
+    const std::shared_future<void> configured = fontConfiguration.share();
+    std::future<void> faces = std::async(std::launch::async, [configured] {
+        configured.wait();
         Theme::registerFonts();
+    });
+    std::future<void> systemFonts = std::async(std::launch::async, [configured] {
+        configured.wait();
+        SystemFont::settle();
     });
     QAccessible::isActive();
     faces.get();
+    systemFonts.get();
     prepareFirstFrame(questions);
     applyDarkLook();
     practice_ = std::make_unique<Practice>(QProcessEnvironment::systemEnvironment(), nullptr, nullptr,

@@ -40,6 +40,11 @@ TEST(TavolinApp, OpensOneDarkWindowOnTheQuestions)
     ASSERT_TRUE(title);
     EXPECT_EQ(QFontInfo(title->font()).family(), title->font().family());
     EXPECT_TRUE(QFontInfo(title->font()).exactMatch());
+    // The system fonts are settled by then too: named by their installed families, and the
+    // application's font is the general one, unhinted.
+    EXPECT_TRUE(QFontDatabase::families().contains(Theme::mono(13).family())) << Theme::mono(13).family().toStdString();
+    EXPECT_EQ(QApplication::font().families(), Theme::system(13).families());
+    EXPECT_EQ(QApplication::font().hintingPreference(), QFont::PreferNoHinting);
 
     ASSERT_TRUE(app.practice().round()) << "a question is on screen";
     EXPECT_FALSE(app.practice().loadError());

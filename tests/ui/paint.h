@@ -2,6 +2,7 @@
 
 // Reading what a widget really painted: shots on the editor background and colour lookups.
 
+#include "text/system-font.h"
 #include "ui/kit/theme.h"
 
 #include <QCoreApplication>
@@ -78,11 +79,13 @@ inline void leave(QWidget& widget)
 
 namespace paint {
 
-// The shipped faces, registered once for the whole test program.
+// The shipped faces, registered once for the whole test program, and the system fonts settled,
+// as at start-up.
 inline void registerFontsOnce()
 {
     static const bool done = [] {
         Theme::registerFonts();
+        SystemFont::settle();
         return true;
     }();
     (void)done;

@@ -107,7 +107,6 @@ void Theme::registerFonts()
             inPlace ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), face.size())
                     : face.uncompressedData());
     }
-    SystemFont::settle();
 }
 
 void Theme::loadFaces(const std::function<bool()>& wanted)

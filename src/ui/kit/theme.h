@@ -46,9 +46,8 @@ public:
     enum class Caps { regular, medium, semibold };
     static QString face(Caps weight);
 
-    // Registers every font file shipped in the ":/Fonts" resource folder for this process, and
-    // settles the platform's system fonts (SystemFont). Files that are missing or unreadable are
-    // skipped without a word.
+    // Registers every font file shipped in the ":/Fonts" resource folder for this process.
+    // Files that are missing or unreadable are skipped without a word.
     static void registerFonts();
     // Loads the faces the views use, and the faces the platform would fill missing letters
     // from, one at a time for as long as wanted answers true, so that the first window finds
@@ -63,7 +62,8 @@ public:
     static QFont noteFont();
     // The face of short prose in the views: a detail, a share, the track line.
     static QFont detailFont();
-    // The platform's monospaced and proportional system fonts at a fixed size and weight.
+    // The platform's monospaced and proportional system fonts at a fixed size and weight, by
+    // their installed families once SystemFont is settled.
     static QFont mono(qreal size, QFont::Weight weight = QFont::Normal);
     static QFont system(qreal size, QFont::Weight weight = QFont::Normal);
     // The application's font: the platform's default at its own size, drawn unhinted like every
