@@ -153,7 +153,10 @@ void TrackLine::setSays(const std::optional<Says>& says)
         shown_ = button;
     }
     layout()->addWidget(shown_);
-    shown_->show(); // now, not when the layout would get round to it
+    // In sight, it shows now, not when the layout would get round to it; out of sight it shows
+    // with the window, laid out once at its width rather than first at a guess.
+    if (isVisible())
+        shown_->show();
 }
 
 QWidget* TrackLine::frame(const Says& says)

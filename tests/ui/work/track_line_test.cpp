@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -128,6 +129,30 @@ TEST_F(TrackLineTest, DrawsItsStyledPartsInInkInAFrame)
 
     line.setSays(std::nullopt);
     EXPECT_TRUE(line.isHidden());
+}
+
+// In sight, a new line shows at once; out of sight it is not shown on its own, where it would
+// be laid out at a guessed width, and shows with its window.
+TEST_F(TrackLineTest, ALineShowsAtOnceInSightAndWithItsWindowOutOfIt)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* inWindow = new TrackLine;
+    layout->addWidget(inWindow);
+    inWindow->setSays(Says{{plain("A step on the way to LeetCode "), link(198)}});
+    const auto* text = named<QLabel>(*inWindow, "text");
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->testAttribute(Qt::WA_Resized)) << "not laid out before its window shows";
+
+    window.resize(500, 200);
+    window.show();
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_TRUE(text->testAttribute(Qt::WA_Resized));
+
+    inWindow->setSays(Says{{plain("A step on the way to LeetCode "), link(35)}});
+    text = named<QLabel>(*inWindow, "text");
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->isVisible()) << "before any event is handled";
 }
 
 TEST_F(TrackLineTest, AClickAsksForWhatTheLineSays)
