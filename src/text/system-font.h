@@ -14,8 +14,9 @@ class SystemFont
 public:
     SystemFont() = delete;
 
-    // Learns the installed families and their weights. Any thread, once the application is up;
-    // until then, and where there is no family to learn, fonts are the platform's as they stand.
+    // Learns the installed families and their weights: on any thread once the application is up,
+    // before these fonts are asked for. Until then, and where there is no family to learn, the
+    // fonts are the platform's as they stand.
     static void settle();
 
     // The font of `kind` at the platform's size, at the weight drawn as `weight`.
