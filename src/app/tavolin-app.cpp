@@ -27,14 +27,14 @@ TavolinApp::TavolinApp(std::future<QuestionsFile> questions, std::future<void> f
     // faces from any thread, so they are registered beside that wait, and the system fonts
     // settled beside both, all in before the first font is asked for.
     const std::shared_future<void> configured = fontConfiguration.share();
-    std::future<void> faces = std::async(std::launch::async, [configured] {
-        configured.wait();
-        Theme::registerFonts();
-    });
-    std::future<void> systemFonts = std::async(std::launch::async, [configured] {
-        configured.wait();
-        SystemFont::settle();
-    });
+    const auto onceConfigured = [&configured](void (*step)()) {
+        return std::async(std::launch::async, [configured, step] {
+            configured.wait();
+            step();
+        });
+    };
+    std::future<void> faces = onceConfigured(Theme::registerFonts);
+    std::future<void> systemFonts = onceConfigured(SystemFont::settle);
     QAccessible::isActive();
     faces.get();
     systemFonts.get();
