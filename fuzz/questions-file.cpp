@@ -1,5 +1,6 @@
 // Any bytes as a questions file: the reader answers a Bank or none, and never more.
 #include "bank/bank.h"
+#include "base/verify.h"
 
 #include <QByteArray>
 #include <cstdint>
@@ -10,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (bank) {
         // What the app asks of a bank as it starts.
         for (const Question& question : bank->questions)
-            Q_ASSERT(bank->question(question.id));
+            VERIFY(bank->question(question.id));
         bank->liveTopics();
         bank->liveLessons();
     }

@@ -4,6 +4,7 @@
 // folders and processes left behind, and how often each outcome came. Figures to read, not
 // assertions:
 //   long-run [REAL_GRADES] [SCRIPTED_ROUNDS]
+#include "base/verify.h"
 #include "engine/grading.h"
 #include "engine/practice.h"
 #include "engine/round.h"
@@ -70,7 +71,7 @@ void play(Practice& practice, int rounds, qsizetype& longestTrail, Outcomes& out
     for (int i = 0; i < rounds; ++i) {
         practice.next();
         Round* round = practice.round();
-        Q_ASSERT_X(round, "play", "the course always has a next question");
+        VERIFY(round); // the course always has a next question
         const Question& question = round->question();
         switch (i % 3) {
         case 0: round->setCode(question.answer); break;

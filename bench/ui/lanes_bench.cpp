@@ -4,6 +4,7 @@
 // pixels a point. A frame must stay under 8 ms.
 // Run: build/bench/bench_ui --benchmark_filter=Lane
 
+#include "base/verify.h"
 #include "generated-track.h"
 #include "ui/kit/theme.h"
 #include "ui/tracks/lane-layer.h"
@@ -22,7 +23,7 @@ constexpr QSize viewport(340, 900);
 LaneLayer::Input generatedTrack()
 {
     const std::optional<Bank> bank = Bank::decode(bench::generatedTrackBank());
-    Q_ASSERT_X(bank, "generatedTrack", "the generated questions file decodes");
+    VERIFY(bank); // the generated questions file decodes
     LaneLayer::Input input;
     input.track = bank->tracksByNumber.value(bench::generatedTrackNumber);
     input.tracksByNumber = bank->tracksByNumber;

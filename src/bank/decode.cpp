@@ -14,16 +14,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-// The build keeps assert() on, and simdjson then checks its own internals with calls in every
-// step of the walk; with NDEBUG those checks become hints to the optimiser instead.
-#ifdef NDEBUG
+#include <QVarLengthArray>
 #include <simdjson.h>
-#else
-#define NDEBUG
-#include <simdjson.h>
-#undef NDEBUG
-#include <cassert>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -386,8 +378,7 @@ private:
     Members& bind(const char* key, T& field, bool required,
                   Fill fill = [](void* to, Value value, const Where& where) { readInto(*static_cast<T*>(to), value, where); })
     {
-        Q_ASSERT_X(count < bindings.size(), "Members::bind", "more keys than any record of the file has");
-        bindings[count++] = {key, required, false, &field, fill, [](void* to) { *static_cast<T*>(to) = T(); }};
+        bindings.append({key, required, false, &field, fill, [](void* to) { *static_cast<T*>(to) = T(); }});
         return *this;
     }
 
@@ -397,7 +388,8 @@ private:
     Binding* find(json::field& field)
     {
         const json::raw_json_string raw = field.key();
-        for (size_t n = 0, i = next; n < count; ++n, ++i) {
+        const qsizetype count = bindings.size();
+        for (qsizetype n = 0, i = next; n < count; ++n, ++i) {
             if (i == count)
                 i = 0;
             if (raw.unsafe_is_equal(bindings[i].key)) {
@@ -406,17 +398,17 @@ private:
             }
         }
         const std::string_view key = take(field.unescaped_key());
-        for (size_t i = 0; i < count; ++i)
-            if (bindings[i].key == key)
-                return &bindings[i];
+        for (Binding& binding : bindings)
+            if (binding.key == key)
+                return &binding;
         return nullptr;
     }
 
     json::object object;
     const Where& at;
-    std::array<Binding, 13> bindings;
-    size_t count = 0;
-    size_t next = 0;
+    // Room for the keys of the largest record without a heap allocation; more still fit.
+    QVarLengthArray<Binding, 16> bindings;
+    qsizetype next = 0;
 };
 
 // --- Records -------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "practice.h"
 
+#include "base/verify.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -204,8 +206,8 @@ void Practice::setTrail(const Trail& trail) { assign(trail_, trail, &Practice::t
 void Practice::setAt(int at) { assign(at_, at, &Practice::atChanged); }
 void Practice::setRound(const std::shared_ptr<Round>& round)
 {
-    Q_ASSERT_X(!round || (at_ >= 0 && at_ < trail_.size() && trail_.at(at_) == round), "Practice::setRound",
-               "the round on screen is the trail's round at `at`");
+    // The round on screen is the trail's round at `at`.
+    VERIFY(!round || (at_ >= 0 && at_ < trail_.size() && trail_.at(at_) == round));
     assign(round_, round, &Practice::roundChanged);
 }
 void Practice::setSheet(const std::optional<SheetSubject>& sheet) { assign(sheet_, sheet, &Practice::sheetChanged); }

@@ -1,6 +1,8 @@
 // Asking for new questions and taking them into use without losing the learner's place.
 #include "practice.h"
 
+#include "base/verify.h"
+
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QTimer>
@@ -245,7 +247,7 @@ std::optional<QString> Practice::use(const Bank& bank)
             position = int(kept.size());
         kept.append(round);
     }
-    Q_ASSERT_X(position >= -1 && position < kept.size(), "Practice::use", "the position is on the new trail");
+    VERIFY(position >= -1 && position < kept.size()); // the position is on the new trail
     setTrail(kept);
     setAt(position);
 

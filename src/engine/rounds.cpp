@@ -1,6 +1,8 @@
 // The trail of rounds: opening a question, Back and Next, and the width of the views column.
 #include "practice.h"
 
+#include "base/verify.h"
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
@@ -48,7 +50,7 @@ void Practice::begin(const std::optional<QString>& id, bool resume)
 
 void Practice::show(int i)
 {
-    Q_ASSERT_X(i >= 0 && i < trail_.size(), "Practice::show", "the round shown is on the trail");
+    VERIFY(i >= 0 && i < trail_.size());
     leave();
     setAt(i);
     setRound(trail_.at(i));

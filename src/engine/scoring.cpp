@@ -1,6 +1,8 @@
 // The scoring rules: Submit, applying a grade or a look, the shares and the highlight.
 #include "practice.h"
 
+#include "base/verify.h"
+
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QThread>
@@ -55,7 +57,7 @@ void Practice::graded(const std::shared_ptr<Round>& round, const QUuid& run, con
 
 void Practice::settle(Round* round, const Grade& grade)
 {
-    Q_ASSERT_X(round, "Practice::settle", "a grade is settled on a round");
+    VERIFY(round);
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(this, [this, target = QPointer<Round>(round), grade] {
             if (target)

@@ -1,5 +1,7 @@
 #include "sandbox.h"
 
+#include "base/verify.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -252,7 +254,7 @@ QString sandboxShellLine(const Cage& cage, qint64 addressSpace)
 std::optional<ShutIn> runShutIn(const QString& job, const Confined& program,
                                 const QString& profile, QString& failure)
 {
-    Q_ASSERT_X(!program.command.isEmpty(), "runShutIn", "a program to run");
+    VERIFY(!program.command.isEmpty());
     const std::optional<QString> bwrap = bubblewrap();
     if (!bwrap) {
         failure = QStringLiteral("The program could not be run: the sandbox bubblewrap (bwrap) "

@@ -1,5 +1,6 @@
 #include "ui/tracks/track-view.h"
 
+#include "base/verify.h"
 #include "engine/practice.h"
 #include "ui/follow-kept.h"
 #include "ui/kit/text-label.h"
@@ -17,7 +18,7 @@ TrackView::TrackView(Practice& practice, QWidget* parent)
     : QWidget(parent), practice_(practice), number_(practice.kept().track.value_or(0)), head_(new TrackHead(this)),
       list_(new TrackList(this)), note_(textLabel({}, Theme::noteFont(), Theme::ink3(), this))
 {
-    Q_ASSERT_X(practice.track(), "TrackView", "made only while the learner is on a track");
+    VERIFY(practice.track()); // made only while the learner is on a track
     setObjectName(QStringLiteral("trackView"));
     note_->setObjectName(QStringLiteral("trackNote"));
     note_->setWordWrap(true);
@@ -104,7 +105,8 @@ void TrackView::press(const RowPress& press)
         return openLink(press.id, [this](qint64 number) { practice_.goOnTrack(number, true); });
     default: break;
     }
-    Q_ASSERT_X(false, "TrackView::press", "a track's rows fold lessons, open steps and follow links only");
+    // A track's rows fold lessons, open steps and follow links only.
+    Q_UNREACHABLE();
 }
 
 void TrackView::followReveal()
