@@ -125,14 +125,19 @@ QString expectSwift()
         "}");
 }
 
-Grade gradeChecks(const QString& code, const Question& question, const Grader& grader)
+QMap<QString, QString> submissionFiles(const QString& code, const Question& question)
 {
-    const QMap<QString, QString> files {
+    return {
         {QStringLiteral("Submission.swift"), code},
         {QStringLiteral("main.swift"), question.checks.value_or(QString())},
         {QStringLiteral("Expect.swift"), expectSwift()},
     };
-    return gradeOf(compileAndRun(files, flags(question.isolation, question.swift), grader));
+}
+
+Grade gradeChecks(const QString& code, const Question& question, const Grader& grader)
+{
+    return gradeOf(compileAndRun(submissionFiles(code, question),
+                                 flags(question.isolation, question.swift), grader));
 }
 
 QStringList errors(const QString& output)

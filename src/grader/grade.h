@@ -2,6 +2,7 @@
 
 #include "grader.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ struct Grade {
 
 // The fixed check functions compiled with every submission, as "Expect.swift".
 QString expectSwift();
+
+// The sources compiled for the code and the question's checks, by file name:
+// "Submission.swift" (the code), "main.swift" (the checks) and "Expect.swift".
+QMap<QString, QString> submissionFiles(const QString& code, const Question& question);
 
 // Compiles the code with the question's checks, runs it shut in and reads the run into a
 // Grade. Blocks the calling thread (seconds); safe to call from several threads at once.
