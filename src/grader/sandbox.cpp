@@ -153,6 +153,16 @@ QString quoted(const QString& text)
     return u'\'' + inner + u'\'';
 }
 
+// Joins the cage and becomes bubblewrap. Joining is best effort: a group we could make but
+// not enter leaves the process uncapped, as on a system without groups.
+QString joinedThenBubblewrap(const Cage& cage)
+{
+    QString line;
+    for (const QString& file : cage.joinFiles())
+        line += QStringLiteral("{ echo $$ > %1; } 2>/dev/null; ").arg(quoted(file));
+    return line + QStringLiteral("exec \"$0\" \"$@\"");
+}
+
 } // namespace
 
 QString bundledSandboxProfile()
@@ -243,12 +253,12 @@ Cage::~Cage()
 
 QString sandboxShellLine(const Cage& cage, qint64 addressSpace)
 {
-    // Joining is best effort: a group we could make but not enter leaves the run to the
-    // wall clock, as on a system without groups.
-    QString line = limits(addressSpace);
-    for (const QString& file : cage.joinFiles())
-        line += QStringLiteral("{ echo $$ > %1; } 2>/dev/null; ").arg(quoted(file));
-    return line + QStringLiteral("exec \"$0\" \"$@\"");
+    return limits(addressSpace) + joinedThenBubblewrap(cage);
+}
+
+QString serverShellLine(const Cage& cage)
+{
+    return QStringLiteral("ulimit -f 2097152 || exit 125; ") + joinedThenBubblewrap(cage);
 }
 
 std::optional<ShutIn> runShutIn(const QString& job, const Confined& program,

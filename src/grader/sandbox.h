@@ -58,6 +58,11 @@ constexpr qint64 programAddressSpace = qint64(1) << 30;
 // becomes bubblewrap ("$0") with its arguments ("$@").
 QString sandboxShellLine(const Cage& cage, qint64 addressSpace = programAddressSpace);
 
+// The same for a process that lives on, a language server: no cap on its CPU time, which
+// adds up over hours, nor on its address space, which it reserves by the gigabyte; the cage
+// caps its memory. Its files (a module cache, logs) may grow to 1 GiB each.
+QString serverShellLine(const Cage& cage);
+
 // What a run shut in did.
 struct ShutIn {
     Command::Result result;
