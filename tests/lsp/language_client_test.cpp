@@ -169,7 +169,7 @@ TEST(LanguageClient, AKilledServerComesBack)
 
 TEST(LanguageClient, AServerThatStopsAnsweringIsRestartedPastTheLimit)
 {
-    Started started(fixed(), questionWith(checks), {std::chrono::milliseconds(2000)});
+    Started started(fixed(), questionWith(checks), {std::chrono::milliseconds(3000)});
     const qint64 first = serverOf(started.client);
     ASSERT_GT(first, 0);
     ::kill(pid_t(first), SIGSTOP);
