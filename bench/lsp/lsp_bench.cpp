@@ -166,15 +166,15 @@ struct Direct {
         QJsonArray arguments {compiler, QStringLiteral("-module-name"), QStringLiteral("submission")};
         for (const QString& flag : flags(std::nullopt, std::nullopt))
             arguments.append(flag);
+        const QMap<QString, QString> files = submissionFiles(editNumber(1), questions().first());
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            write(it.key(), it.value().toUtf8());
+            arguments.append(folder.filePath(it.key()));
+        }
         QJsonArray database;
-        for (const QString& name : {QStringLiteral("Expect.swift"), QStringLiteral("Submission.swift"), QStringLiteral("main.swift")})
-            arguments.append(folder.filePath(name));
-        for (const QString& name : {QStringLiteral("Expect.swift"), QStringLiteral("Submission.swift"), QStringLiteral("main.swift")})
+        for (const QString& name : files.keys())
             database.append(QJsonObject {{"directory", folder.path()}, {"file", folder.filePath(name)}, {"arguments", arguments}});
         write(QStringLiteral("compile_commands.json"), QJsonDocument(database).toJson());
-        const QMap<QString, QString> files = submissionFiles(editNumber(1), questions().first());
-        for (auto it = files.begin(); it != files.end(); ++it)
-            write(it.key(), it.value().toUtf8());
 
         ask(QStringLiteral("initialize"), initializeParams(QUrl::fromLocalFile(folder.path()).toString()));
         tell(QStringLiteral("initialized"), {});

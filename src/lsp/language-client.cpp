@@ -187,7 +187,7 @@ void LanguageClient::turnOff(const QString& reason)
     emit offChanged(off);
 }
 
-int LanguageClient::ask(const QString& name, const QJsonObject& params, const Pending& asked)
+void LanguageClient::ask(const QString& name, const QJsonObject& params, const Pending& asked)
 {
     VERIFY(server);
     const int id = nextId++;
@@ -195,7 +195,6 @@ int LanguageClient::ask(const QString& name, const QJsonObject& params, const Pe
     server->send(request(id, name, params));
     if (!watchdog->isActive())
         watchdog->start();
-    return id;
 }
 
 void LanguageClient::tell(const QString& name, const QJsonObject& params)

@@ -92,7 +92,7 @@ private:
     void turnOff(const QString& reason);
     void dropServer();
 
-    int ask(const QString& method, const QJsonObject& params, const Pending& pending);
+    void ask(const QString& method, const QJsonObject& params, const Pending& pending);
     void tell(const QString& method, const QJsonObject& params);
     void cancel(Pending::Kind kind);
 
@@ -119,13 +119,13 @@ private:
 
     QMap<QString, QString> sources; // what the grader would compile, by file name
     QStringList flags;              // the grader's flags for the question
-    QString compiler;      // the server's own, for its compilation database
+    QString compiler;               // the server's own, for its compilation database
     int codeVersion = 0;
     int checksVersion = 0;
     int codePulled = 0;    // the version whose diagnostics were last asked for
     int checksTouched = 0; // the version for which the checks were last diagnosed
 
-    bool pulls = false;    // the server answers textDocument/diagnostic
+    bool pulls = false; // the server answers textDocument/diagnostic
     QHash<int, Pending> pending;
     int nextId = 1;
     QString note;
