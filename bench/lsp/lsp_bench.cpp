@@ -145,6 +145,21 @@ struct Ours {
                        [this] { return last && last->version == client.version(); });
     }
 
+    // The number of problems in the code, once the server reported them.
+    std::optional<qsizetype> problemsAfter(const QString& code)
+    {
+        client.edit(code);
+        return diagnosed() ? std::optional(last->items.size()) : std::nullopt;
+    }
+
+    std::optional<qsizetype> itemsAt(int line, int column)
+    {
+        completion.reset();
+        client.complete(line, column);
+        const bool came = waitFor(client, &LanguageClient::completed, [this] { return completion.has_value(); });
+        return came ? std::optional(completion->items.size()) : std::nullopt;
+    }
+
     qint64 server() const { return serverUnder(client.findChild<QProcess*>()->processId()); }
 };
 
@@ -229,6 +244,19 @@ struct Direct {
     {
         tell(QStringLiteral("textDocument/didChange"), changedDocument(uri(QStringLiteral("Submission.swift")), ++version, code));
     }
+
+    std::optional<qsizetype> problemsAfter(const QString& code)
+    {
+        edit(code);
+        return diagnose()["result"].toObject()["items"].toArray().size();
+    }
+
+    std::optional<qsizetype> itemsAt(int line, int column)
+    {
+        const QJsonObject answer = ask(QStringLiteral("textDocument/completion"),
+                                       aboutPlace(uri(QStringLiteral("Submission.swift")), line, column));
+        return answer["result"].toObject()["items"].toArray().size();
+    }
 };
 
 std::map<std::string, QList<double>> times;
@@ -239,88 +267,77 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
-void diagnosticsOurs(benchmark::State& state)
+// The time from an edit to its diagnostics, in ms; -1 when they did not come or do not fit
+// the code (broken on even edits).
+template <typename Client>
+double diagnosticsAfter(Client& client, int edit)
+{
+    const auto start = Clock::now();
+    const std::optional<qsizetype> problems = client.problemsAfter(editNumber(edit));
+    const double taken = milliseconds(Clock::now() - start);
+    return problems && (*problems == 0) == (edit % 2 == 1) ? taken : -1;
+}
+
+// The time from asking to the items, in ms; -1 when none came.
+template <typename Client>
+double completionAt(Client& client, int line, int column)
+{
+    const auto start = Clock::now();
+    const std::optional<qsizetype> items = client.itemsAt(line, column);
+    const double taken = milliseconds(Clock::now() - start);
+    return items.value_or(0) > 0 ? taken : -1;
+}
+
+// Both clients up, taking turns (which goes first changes every round), each after the
+// learner's pause; the row's time is ours, the direct client's is beside it.
+template <typename Measure>
+void sideBySide(benchmark::State& state, const std::string& what, const Measure& measure)
 {
     Ours ours;
-    int edit = 2;
-    for (auto _ : state) {
-        rest();
-        const auto start = Clock::now();
-        ours.client.edit(editNumber(edit));
-        if (!ours.diagnosed())
-            state.SkipWithError("no diagnostics in 30 s");
-        const double taken = milliseconds(Clock::now() - start);
-        times["diagnostics ours"].append(taken);
-        state.SetIterationTime(taken / 1000);
-        if (ours.last->items.isEmpty() != (edit % 2 == 1))
-            state.SkipWithError("the diagnostics do not fit the code");
-        ++edit;
-    }
-}
-BENCHMARK(diagnosticsOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void diagnosticsDirect(benchmark::State& state)
-{
     Direct direct;
-    int edit = 2;
+    QList<double>& ourTimes = times[what + " ours"];
+    QList<double>& directTimes = times[what + " direct"];
+    int round = 0;
     for (auto _ : state) {
-        rest();
-        const auto start = Clock::now();
-        direct.edit(editNumber(edit));
-        const QJsonObject answer = direct.diagnose();
-        const double taken = milliseconds(Clock::now() - start);
-        times["diagnostics direct"].append(taken);
-        state.SetIterationTime(taken / 1000);
-        if (answer["result"].toObject()["items"].toArray().isEmpty() != (edit % 2 == 1))
-            state.SkipWithError("the diagnostics do not fit the code");
-        ++edit;
+        double ourTime = 0, directTime = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            rest();
+            if ((turn + round) % 2 == 0)
+                ourTime = measure(ours, round);
+            else
+                directTime = measure(direct, round);
+        }
+        if (ourTime < 0 || directTime < 0) {
+            state.SkipWithError("an answer did not come, or did not fit the code");
+            return;
+        }
+        ourTimes.append(ourTime);
+        directTimes.append(directTime);
+        state.SetIterationTime(ourTime / 1000);
+        ++round;
     }
+    state.counters["direct_ms"] = median(directTimes);
+    state.counters["ours_per_direct"] = median(ourTimes) / median(directTimes);
 }
-BENCHMARK(diagnosticsDirect)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void completionOurs(benchmark::State& state)
+void diagnostics(benchmark::State& state)
 {
-    Ours ours;
+    sideBySide(state, "diagnostics", [](auto& client, int round) { return diagnosticsAfter(client, round + 2); });
+}
+BENCHMARK(diagnostics)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void completion(benchmark::State& state)
+{
     const QString code = completionCode();
-    ours.client.edit(code);
-    ours.diagnosed();
     const int line = int(code.count(u'\n'));
     const int column = int(code.size() - code.lastIndexOf(u'\n') - 1);
-    for (auto _ : state) {
-        rest();
-        ours.completion.reset();
-        const auto start = Clock::now();
-        ours.client.complete(line, column);
-        if (!waitFor(ours.client, &LanguageClient::completed, [&] { return ours.completion.has_value(); }))
-            state.SkipWithError("no completion in 30 s");
-        const double taken = milliseconds(Clock::now() - start);
-        times["completion ours"].append(taken);
-        state.SetIterationTime(taken / 1000);
-        state.counters["items"] = double(ours.completion->items.size());
-    }
+    sideBySide(state, "completion", [&](auto& client, int round) {
+        if (round == 0)
+            client.problemsAfter(code);
+        return completionAt(client, line, column);
+    });
 }
-BENCHMARK(completionOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-
-void completionDirect(benchmark::State& state)
-{
-    Direct direct;
-    const QString code = completionCode();
-    direct.edit(code);
-    direct.diagnose();
-    const int line = int(code.count(u'\n'));
-    const int column = int(code.size() - code.lastIndexOf(u'\n') - 1);
-    for (auto _ : state) {
-        rest();
-        const auto start = Clock::now();
-        const QJsonObject answer = direct.ask(QStringLiteral("textDocument/completion"),
-                                              aboutPlace(direct.uri(QStringLiteral("Submission.swift")), line, column));
-        const double taken = milliseconds(Clock::now() - start);
-        times["completion direct"].append(taken);
-        state.SetIterationTime(taken / 1000);
-        state.counters["items"] = double(answer["result"].toObject()["items"].toArray().size());
-    }
-}
-BENCHMARK(completionDirect)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(completion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Ten questions opened in turn, each with its starter, each waited for; then the server's
 // resident memory, ours and the direct one's after the same ten.
