@@ -47,7 +47,8 @@ public:
 
     // The question on screen and the code in the editor: a new version of the code.
     void open(const Question& question, const QString& code);
-    // The learner's code changed: a new version, whose diagnostics follow.
+    // The learner's code changed: a new version, whose diagnostics follow. The whole text
+    // goes to the server each time: call it when typing pauses, not on every key.
     void edit(const QString& code);
     // Asks for the names that fit at the place (from 0, UTF-16 column) in the current
     // version; completed() answers unless the code changes first. Nothing while no server
